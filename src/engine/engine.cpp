@@ -1,0 +1,88 @@
+#include "engine/engine.h"
+
+#include "engine/async/scheduler.h"
+#include "engine/async/worker_pool.h"
+#include "engine/core/frame.h"
+#include "engine/core/random.h"
+#include "engine/core/service.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
+
+namespace vantry {
+namespace {
+
+void RegisterEngineComponents([[maybe_unused]] ComponentRegistry& registry) {
+    // physics
+
+    // render
+
+    // widgets
+
+    // skeleton
+
+    // audio
+}
+
+}  // namespace
+
+Engine::Engine(Environment environment) {
+    detail::EndRun();
+    Random::Reseed(environment.seed);
+    Provide<Environment>(std::move(environment));
+    // These come first: their work leads each phase, and workers must find their pool made.
+    Provide<Stage>();
+    Provide<Scheduler>();
+    Provide<WorkerPool>();
+    RegisterEngineComponents(Service<ComponentRegistry>());
+}
+
+Engine::~Engine() {
+    Service<WorkerPool>().Stop();
+    Service<Scheduler>().StopAll();
+    Service<Stage>().DestroyAll();
+    Service<Scheduler>().StopAll();
+    detail::EndRun();
+}
+
+void Engine::RunFrame(float seconds) {
+    Stage& stage = Service<Stage>();
+    Time::BeginFrame(seconds);
+    RunPhase(Phase::Input);
+
+    // What woke since the last frame starts before any contact can reach it.
+    stage.RunStarts();
+    while (Time::NextPhysicsStep()) {
+        stage.RunFixedUpdates();
+        RunPhase(Phase::PhysicsStep);
+        RunPhase(Phase::AfterPhysicsStep);
+        stage.RunStarts();
+    }
+
+    stage.RunUpdates();
+    RunPhase(Phase::Update);
+    stage.RunStarts();
+    stage.RunLateUpdates();
+    RunPhase(Phase::Layout);
+    RunPhase(Phase::Draw);
+
+    RunPhase(Phase::EndOfFrame);
+    stage.DestroyDoomed();
+    Scenes::ApplyChanges();
+    stage.ReleaseMemory();
+    RunPhase(Phase::Commit);
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(paused_, paused) == paused) return;
+    Service<Stage>().AnnouncePause(paused);
+    RunPhase(Phase::Commit);
+}
+
+void Engine::SetFocused(bool focused) {
+    if (std::exchange(focused_, focused) == focused) return;
+    Service<Stage>().AnnounceFocus(focused);
+    RunPhase(Phase::Commit);
+}
+
+}  // namespace vantry
