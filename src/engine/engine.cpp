@@ -5,6 +5,7 @@
 #include "engine/core/frame.h"
 #include "engine/core/random.h"
 #include "engine/core/service.h"
+#include "engine/render/components.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
@@ -15,7 +16,7 @@ namespace {
 void RegisterEngineComponents([[maybe_unused]] ComponentRegistry& registry) {
     // physics
 
-    // render
+    RegisterRenderComponents(registry);
 
     // widgets
 

@@ -1,0 +1,186 @@
+#include "engine/render/display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "engine/core/screen.h"
+#include "engine/render/atlas.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/scene_painter.h"
+
+namespace vantry {
+namespace {
+
+constexpr int kSmallestWidth = 180;
+constexpr int kSmallestHeight = 320;
+constexpr int kBytesPerPixel = sizeof(std::uint32_t);
+
+template <class T>
+using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+void Require(bool succeeded, std::string_view action) {
+    if (!succeeded) throw std::runtime_error(fmt::format("cannot {}: {}", action, SDL_GetError()));
+}
+
+/// Keeps SDL's video system up for as long as it lives.
+class VideoSystem {
+public:
+    explicit VideoSystem(bool offscreen) {
+        // Signals keep their usual meaning in a program that may never read SDL's events.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+        if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        Require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "open the display");
+        // SDL falls back on its offscreen driver by itself, which would leave the player with no window and no word.
+        if (!offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == kOffscreenDriver) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw std::runtime_error("cannot open a window: there is no display");
+        }
+    }
+    VideoSystem(const VideoSystem&) = delete;
+    VideoSystem& operator=(const VideoSystem&) = delete;
+    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+private:
+    static constexpr std::string_view kOffscreenDriver = "offscreen";
+};
+
+}  // namespace
+
+class Display::Window final : public TextureStore {
+public:
+    explicit Window(const DisplayOptions& options) : video_(options.offscreen) {
+        window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       static_cast<int>(options.size.x), static_cast<int>(options.size.y),
+                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
+        Require(window_ != nullptr, "open a window");
+        if (!options.offscreen) SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
+        const bool vsync = options.vsync && !options.offscreen;
+        renderer_.reset(
+            SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
+        Require(renderer_ != nullptr, "start the graphics driver");
+    }
+
+    Vec2 Size() const {
+        glm::ivec2 size{};
+        SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+        return glm::max(size, 1);
+    }
+
+    void Paint(bool exact) {
+        atlas_.BeginFrame(exact);
+        list_.Begin(Screen::Size());
+        PaintScene(list_);
+
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer_.get());
+        for (const DrawList::Batch& batch : list_.Batches()) Submit(batch);
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    }
+
+    void Present() { SDL_RenderPresent(renderer_.get()); }
+
+    Bitmap ReadPixels() {
+        const glm::ivec2 size(Size());
+        Bitmap bitmap(size.x, size.y);
+        Require(SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
+                                     size.x * kBytesPerPixel) == 0,
+                "read the screen");
+        constexpr std::uint32_t kOpaque = 0xFF000000;
+        for (std::uint32_t& pixel : bitmap.pixels) pixel |= kOpaque;
+        return bitmap;
+    }
+
+    DrawStats Stats() const {
+        return {static_cast<int>(list_.Batches().size()), static_cast<int>(list_.Indices().size() / 3),
+                atlas_.TextureBytes()};
+    }
+
+    int Create(int width, int height) override {
+        Owned<SDL_Texture> texture(
+            SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
+            SDL_DestroyTexture);
+        Require(texture != nullptr, "make a texture");
+        const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        SDL_SetTextureBlendMode(texture.get(), premultiplied);
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        textures_.emplace(++lastTexture_, std::move(texture));
+        return lastTexture_;
+    }
+
+    void Upload(int texture, int x, int y, const Bitmap& bitmap) override {
+        const SDL_Rect area{x, y, bitmap.width, bitmap.height};
+        SDL_UpdateTexture(textures_.at(texture).get(), &area, bitmap.pixels.data(), bitmap.width * kBytesPerPixel);
+    }
+
+    void Release(int texture) override { textures_.erase(texture); }
+
+private:
+    void Submit(const DrawList::Batch& batch) {
+        if (batch.clip) {
+            const glm::ivec2 corner(batch.clip->min);
+            const glm::ivec2 size(batch.clip->Size());
+            if (size.x <= 0 || size.y <= 0) return;
+            const SDL_Rect clip{corner.x, corner.y, size.x, size.y};
+            SDL_RenderSetClipRect(renderer_.get(), &clip);
+        } else {
+            SDL_RenderSetClipRect(renderer_.get(), nullptr);
+        }
+        // SDL checks every vertex it is handed, so each call gets only the batch's own.
+        const DrawList::Vertex& first = list_.Vertices()[batch.firstVertex];
+        constexpr int kStride = sizeof(DrawList::Vertex);
+        SDL_RenderGeometryRaw(renderer_.get(), textures_.at(batch.texture).get(), &first.position.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
+                              batch.vertexCount, &list_.Indices()[batch.firstIndex], batch.indexCount, sizeof(int));
+    }
+
+    VideoSystem video_;
+    Owned<SDL_Window> window_{nullptr, SDL_DestroyWindow};
+    Owned<SDL_Renderer> renderer_{nullptr, SDL_DestroyRenderer};
+    std::map<int, Owned<SDL_Texture>> textures_;
+    int lastTexture_ = 0;
+    Atlas atlas_{*this};
+    DrawList list_{atlas_};
+};
+
+Display::Display(const DisplayOptions& options) : window_(std::make_unique<Window>(options)) {
+    SyncScreenSize();
+}
+
+Display::~Display() = default;
+
+void Display::SyncScreenSize() {
+    if (window_->Size() != Screen::Size()) Screen::Resize(window_->Size());
+}
+
+void Display::Draw() {
+    window_->Paint(false);
+    window_->Present();
+}
+
+Bitmap Display::Capture() {
+    window_->Paint(true);
+    return window_->ReadPixels();
+}
+
+void Display::SaveScreenshot(const std::filesystem::path& file) {
+    Bitmap bitmap = Capture();
+    const Owned<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 8 * kBytesPerPixel,
+                                           bitmap.width * kBytesPerPixel, SDL_PIXELFORMAT_ARGB8888),
+        SDL_FreeSurface);
+    Require(surface && IMG_SavePNG(surface.get(), file.c_str()) == 0, "write " + file.string());
+}
+
+DrawStats Display::Stats() const {
+    return window_->Stats();
+}
+
+}  // namespace vantry

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/picture.h"
+
+namespace vantry {
+
+struct DisplayOptions {
+    std::string title;
+    Vec2 size{540, 960};
+    /// Draw into memory, needing no screen.
+    bool offscreen = false;
+    bool vsync = true;
+};
+
+/// What the last frame cost.
+struct DrawStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    std::size_t textureBytes = 0;
+};
+
+/// The window that the scene is painted in. It is optional: without one the game runs whole and rasterises nothing.
+/// It reads no events. At most one may exist at a time.
+class Display {
+public:
+    /// Opens the window and sets the screen's size. Throws if there is no screen or no graphics driver.
+    explicit Display(const DisplayOptions& options);
+    ~Display();
+
+    /// Makes the screen's size that of the window. Call it at the start of a frame.
+    void SyncScreenSize();
+    /// Paints the scene and shows it.
+    void Draw();
+    /// Paints the scene at full quality and returns the pixels.
+    Bitmap Capture();
+    /// Writes a Capture as a PNG file, or throws.
+    void SaveScreenshot(const std::filesystem::path& file);
+
+    DrawStats Stats() const;
+
+private:
+    class Window;
+    std::unique_ptr<Window> window_;
+};
+
+}  // namespace vantry

@@ -1,0 +1,227 @@
+#include "engine/render/liquid_painter.h"
+
+#include <array>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "engine/render/density_field.h"
+#include "engine/render/mesh.h"
+
+namespace vantry {
+namespace {
+
+using GridNode = glm::ivec2;
+
+// Lengths are in particle radii.
+constexpr float kReach = 3.9f;
+constexpr float kCell = 0.75f;
+constexpr float kTopRim = 0.7f;
+constexpr float kSideRim = 0.22f;
+constexpr float kCloudReach = 7;
+constexpr float kCloudCell = 1.6f;
+constexpr float kGlowReach = 18;
+constexpr float kGlowCell = 3.5f;
+constexpr float kBubbleSpacing = 8;
+constexpr float kBubbleRise = 1.6f;
+constexpr float kSmallestBubble = 0.5f;
+constexpr float kLargestBubble = 1.25f;
+
+/// The density at the surface. A lone particle reaches 1 and the inside of a pool about 3.
+constexpr float kSurface = 0.72f;
+/// A bubble has its full size where the liquid all around it is this much denser than at the surface.
+constexpr float kBubbleDensity = 1.3f;
+/// The densities at which a cloud and a glow reach about two thirds of their strength.
+constexpr float kCloudDensity = 2.2f;
+constexpr float kGlowDensity = 14;
+/// Inner cells are joined into quads of at most this many, which still follows the shading.
+constexpr int kLongestRun = 4;
+
+/// A cell's corners, counter-clockwise.
+constexpr std::array<GridNode, 4> kCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+
+/// Traces the surface of a liquid through its density field, by marching squares.
+class SurfaceTracer {
+public:
+    SurfaceTracer(const DensityField& field, const LiquidStyle& style, float pixel)
+        : field_(field), style_(style), pixel_(pixel), depths_(field.Index({0, field.Rows()})) {
+        MeasureDepths();
+        for (int y = 0; y + 1 < field.Rows(); ++y) {
+            for (int x = 0; x + 1 < field.Columns();) x += TraceFrom({x, y});
+        }
+    }
+
+    const Mesh& Body() const { return body_; }
+    const Mesh& Rim() const { return rim_; }
+
+private:
+    /// Where the surface crosses a side of a cell.
+    struct Crossing {
+        MeshVertex vertex;
+        Vec2 outward{};
+    };
+
+    bool Inside(GridNode node) const { return field_.At(node) >= kSurface; }
+
+    /// Depth seeps down and sideways, so that a ripple or a falling drop casts no streak.
+    void MeasureDepths() {
+        constexpr int kSpread = 3;
+        for (int y = field_.Rows() - 2; y > 0; --y) {
+            for (int x = 1; x + 1 < field_.Columns(); ++x) {
+                if (!Inside({x, y})) continue;
+                float sum = 0;
+                float count = 0;
+                for (int i = std::max(0, x - kSpread); i <= std::min(field_.Columns() - 1, x + kSpread); ++i) {
+                    if (!Inside({i, y})) continue;
+                    sum += depths_[field_.Index({i, y + 1})];
+                    ++count;
+                }
+                depths_[field_.Index({x, y})] = sum / count + field_.Cell();
+            }
+        }
+    }
+
+    MeshVertex VertexAt(GridNode node) const {
+        return {field_.Position(node), {}, style_.fill.At(depths_[field_.Index(node)] / style_.depth)};
+    }
+
+    int CornersInside(GridNode cell) const {
+        return Inside(cell) + Inside(cell + kCorners[1]) + Inside(cell + kCorners[2]) + Inside(cell + kCorners[3]);
+    }
+
+    /// Traces a cell, or a run of inner ones, and returns how many.
+    int TraceFrom(GridNode cell) {
+        const int inside = CornersInside(cell);
+        if (inside < 4) {
+            if (inside > 0) TraceEdgeCell(cell);
+            return 1;
+        }
+        int run = 1;
+        while ((cell.x + run) % kLongestRun != 0 && CornersInside(cell + GridNode(run, 0)) == 4) ++run;
+        body_.AddFan(std::array{VertexAt(cell), VertexAt(cell + GridNode(run, 0)), VertexAt(cell + GridNode(run, 1)),
+                                VertexAt(cell + GridNode(0, 1))});
+        return run;
+    }
+
+    void TraceEdgeCell(GridNode cell) {
+        std::array<MeshVertex, 6> corners;
+        std::size_t cornerCount = 0;
+        std::array<Crossing, 4> crossings;
+        std::size_t crossingCount = 0;
+        for (std::size_t i = 0; i < kCorners.size(); ++i) {
+            const GridNode from = cell + kCorners[i];
+            const GridNode to = cell + kCorners[(i + 1) % kCorners.size()];
+            if (Inside(from)) corners[cornerCount++] = VertexAt(from);
+            if (Inside(from) == Inside(to)) continue;
+            const Crossing crossing = Inside(from) ? Cross(from, to) : Cross(to, from);
+            crossings[crossingCount++] = crossing;
+            corners[cornerCount++] = crossing.vertex;
+        }
+        body_.AddFan(std::span(corners).first(cornerCount));
+        // The surface runs from each place where the walk left the liquid to the next crossing.
+        for (std::size_t i = Inside(cell) ? 0 : 1; i < crossingCount; i += 2) {
+            rim_.AddBand(RimRow(crossings[i]), RimRow(crossings[(i + 1) % crossingCount]));
+        }
+    }
+
+    Crossing Cross(GridNode inner, GridNode outer) const {
+        const float t = (field_.At(inner) - kSurface) / (field_.At(inner) - field_.At(outer));
+        MeshVertex vertex = VertexAt(inner);
+        vertex.position = Lerp(vertex.position, field_.Position(outer), t);
+        return {vertex, Normalized(Lerp(field_.Slope(inner), field_.Slope(outer), t))};
+    }
+
+    /// The rim is broad and light where the surface faces up. It fades out over a pixel, which smooths the edge.
+    std::array<MeshVertex, 4> RimRow(const Crossing& crossing) const {
+        const float facing = Clamp01(crossing.outward.y + 0.2f);
+        const float width = style_.radius * Lerp(kSideRim, kTopRim, facing);
+        const Color color = Lerp(crossing.vertex.color, style_.rim, 0.35f + facing);
+        const auto at = [&](float distance, Color tone) {
+            return MeshVertex{crossing.vertex.position + crossing.outward * distance, {}, tone};
+        };
+        const float inner = std::max(0.f, width - pixel_);
+        return {at(-inner - pixel_, color.WithAlpha(0)), at(-inner, color), at(0, color),
+                at(pixel_, color.WithAlpha(0))};
+    }
+
+    const DensityField& field_;
+    const LiquidStyle& style_;
+    float pixel_;
+    std::vector<float> depths_;
+    Mesh body_;
+    Mesh rim_;
+};
+
+/// Covers a field with a haze whose colour `shade` gives for a thickness from 0 to 1.
+template <class Shade>
+void PaintHaze(DrawList& list, const DensityField& field, float fullDensity, Shade shade) {
+    Mesh mesh;
+    std::vector<int> vertexOf(field.Index({0, field.Rows()}), -1);
+    const auto vertex = [&](GridNode node) {
+        int& index = vertexOf[field.Index(node)];
+        if (index < 0) {
+            index = static_cast<int>(mesh.vertices.size());
+            mesh.vertices.push_back({field.Position(node), {}, shade(1 - std::exp(-field.At(node) / fullDensity))});
+        }
+        return index;
+    };
+    for (int y = 0; y + 1 < field.Rows(); ++y) {
+        for (int x = 0; x + 1 < field.Columns(); ++x) {
+            const GridNode cell(x, y);
+            if (std::ranges::all_of(kCorners, [&](GridNode corner) { return field.At(cell + corner) == 0; })) continue;
+            for (const std::size_t corner : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(vertex(cell + kCorners[corner]));
+        }
+    }
+    mesh.Draw(list);
+}
+
+/// Bubbles sit on an endless, jittered lattice that drifts upward, and show only where it lies deep in the liquid.
+void PaintBubbles(DrawList& list, const DensityField& field, const LiquidStyle& style, double time) {
+    const float spacing = kBubbleSpacing * style.radius;
+    const Vec2 drift(0, time * kBubbleRise * style.radius);
+    const GridNode low(glm::floor((field.Bounds().min - drift) / spacing));
+    const GridNode high(glm::floor((field.Bounds().max - drift) / spacing));
+    for (int y = low.y; y <= high.y; ++y) {
+        for (int x = low.x; x <= high.x; ++x) {
+            RandomSource random(static_cast<std::uint64_t>(x) << 32 ^ static_cast<std::uint32_t>(y));
+            const Vec2 jitter{random.Range(0.15f, 0.85f), random.Range(0.15f, 0.85f)};
+            const Vec2 centre = (Vec2(x, y) + jitter) * spacing + drift;
+            const float radius = random.Range(kSmallestBubble, kLargestBubble) * style.radius;
+            const float thinnest =
+                std::min({field.Sample(centre + Vec2(0, 2 * radius)), field.Sample(centre + Vec2(radius, -radius)),
+                          field.Sample(centre - radius)});
+            const float grown = Clamp01((thinnest - kSurface) / kBubbleDensity);
+            if (grown > 0) list.FillCircle(centre, radius * grown, style.bubbles);
+        }
+    }
+}
+
+}  // namespace
+
+void PaintLiquid(DrawList& list, std::span<const Vec2> particles, const LiquidStyle& style, double time) {
+    // Particles that have fallen out of sight would only stretch the grid.
+    const float radius = style.radius;
+    std::vector<Vec2> shown;
+    for (const Vec2 particle : particles) {
+        if (list.Shows(Rect::Around(particle, Vec2(2 * kGlowReach * radius)))) shown.push_back(particle);
+    }
+    if (shown.empty() || radius <= 0 || style.depth <= 0) return;
+
+    if (style.glow.a > 0) {
+        list.SetBlend(Blend::Additive);
+        PaintHaze(list, DensityField(shown, kGlowReach * radius, kGlowCell * radius), kGlowDensity,
+                  [&](float thickness) { return style.glow.WithAlpha(style.glow.a * thickness); });
+        list.SetBlend(Blend::Normal);
+    }
+    if (style.soft) {
+        PaintHaze(list, DensityField(shown, kCloudReach * radius, kCloudCell * radius), kCloudDensity,
+                  [&](float thickness) { return style.fill.At(thickness) * Color::White().WithAlpha(thickness); });
+        return;
+    }
+    const DensityField field(shown, kReach * radius, kCell * radius);
+    const SurfaceTracer surface(field, style, 1 / list.PixelsPerUnit());
+    surface.Body().Draw(list);
+    if (style.bubbles.a > 0) PaintBubbles(list, field, style, time);
+    surface.Rim().Draw(list);
+}
+
+}  // namespace vantry
