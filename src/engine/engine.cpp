@@ -5,6 +5,7 @@
 #include "engine/core/frame.h"
 #include "engine/core/random.h"
 #include "engine/core/service.h"
+#include "engine/prefs/preferences.h"
 #include "engine/render/components.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scenes.h"
@@ -30,7 +31,7 @@ void RegisterEngineComponents([[maybe_unused]] ComponentRegistry& registry) {
 Engine::Engine(Environment environment) {
     detail::EndRun();
     Random::Reseed(environment.seed);
-    Provide<Environment>(std::move(environment));
+    OpenPreferences(Provide<Environment>(std::move(environment)).dataDir);
     // These come first: their work leads each phase, and workers must find their pool made.
     Provide<Stage>();
     Provide<Scheduler>();
