@@ -2,6 +2,7 @@
 
 #include "engine/async/scheduler.h"
 #include "engine/async/worker_pool.h"
+#include "engine/audio/components.h"
 #include "engine/core/frame.h"
 #include "engine/core/random.h"
 #include "engine/core/service.h"
@@ -23,7 +24,7 @@ void RegisterEngineComponents([[maybe_unused]] ComponentRegistry& registry) {
 
     // skeleton
 
-    // audio
+    RegisterAudioComponents(registry);
 }
 
 }  // namespace

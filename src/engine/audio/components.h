@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vantry {
+
+class ComponentRegistry;
+
+void RegisterAudioComponents(ComponentRegistry& registry);
+
+}  // namespace vantry

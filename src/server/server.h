@@ -1,0 +1,28 @@
+#pragma once
+
+#include "server/server_config.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace vantry {
+
+/// The online services over HTTP. It serves on threads of its own from construction until destruction.
+class Server {
+public:
+    /// Port 0 takes any free port. Throws `std::runtime_error` when the database or the address cannot be used.
+    Server(const std::filesystem::path& database, ServerConfig config, const std::string& host = "127.0.0.1",
+           int port = 0);
+    ~Server();
+
+    /// The address being served, such as "http://127.0.0.1:8080".
+    const std::string& Url() const { return url_; }
+
+private:
+    struct Running;
+    std::unique_ptr<Running> running_;
+    std::string url_;
+};
+
+}  // namespace vantry

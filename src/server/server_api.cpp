@@ -1,0 +1,248 @@
+#include "server/server_api.h"
+
+#include "server/secrets.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <limits>
+
+namespace vantry {
+namespace {
+
+using Json = nlohmann::json;
+using Token = PlayerStore::Token;
+
+enum Status { Ok = 200, BadRequest = 400, Unauthorized = 401, Forbidden = 403, NotFound = 404, WrongMethod = 405 };
+
+/// The allowed size of a text, in bytes.
+struct Length {
+    std::size_t least;
+    std::size_t most;
+};
+
+constexpr Length kIdLength{1, 128};
+constexpr Length kKeyLength{1, 64};
+constexpr Length kNameLength{1, 80};
+constexpr Length kPassphraseLength{8, 256};
+constexpr std::size_t kMaxValueBytes = 32 * 1024;
+constexpr int kMaxPageSize = 100;
+constexpr int kMaxInteger = std::numeric_limits<int>::max();
+
+/// Ends a call with a 4xx reply.
+struct Refusal {
+    Status status;
+    std::string message;
+};
+
+std::string Serialise(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void CheckText(const std::string& text, std::string_view what, Length length) {
+    if (text.size() < length.least || text.size() > length.most) {
+        throw Refusal{BadRequest, fmt::format("{} must be {} to {} bytes long", what, length.least, length.most)};
+    }
+    if (std::ranges::any_of(text, [](unsigned char byte) { return byte < ' ' || byte == '\x7f'; })) {
+        throw Refusal{BadRequest, fmt::format("{} must not hold control characters", what)};
+    }
+}
+
+/// A request being answered, with checked access to the members of its body.
+struct Call {
+    const ApiRequest& request;
+    const ServerConfig& config;
+    PlayerStore& store;
+    Json body = Json::object();
+    /// The player whom the access token stands for; empty on the open paths.
+    std::string player{};
+
+    std::string Text(const char* name, Length length) const {
+        const auto member = body.find(name);
+        if (member == body.end() || !member->is_string()) {
+            throw Refusal{BadRequest, fmt::format("{} must be a text", name)};
+        }
+        std::string text = member->get<std::string>();
+        CheckText(text, name, length);
+        return text;
+    }
+
+    int Integer(const char* name, int least, int most) const {
+        const auto member = body.find(name);
+        // Compared as a double, so that no 64-bit value can wrap into the range.
+        if (member == body.end() || !member->is_number_integer() || member->get<double>() < least ||
+            member->get<double>() > most) {
+            throw Refusal{BadRequest, fmt::format("{} must be an integer from {} to {}", name, least, most)};
+        }
+        return member->get<int>();
+    }
+
+    std::string Issue(Token kind, const std::string& owner) const {
+        return store.IssueToken(kind, owner, request.now, config.tokenLifetime);
+    }
+};
+
+Json Acknowledgement() {
+    return {{"ok", true}};
+}
+
+Json Geolocate(const Call& call) {
+    return {{"status", "success"}, {"countryCode", call.config.country}};
+}
+
+Json ReadConfig(const Call& call) {
+    return {{"values", call.config.remote}};
+}
+
+Json StartSession(const Call& call, PlayerStore::Login kind, const std::string& login) {
+    if (!call.config.titleId.empty() && call.Text("titleId", kIdLength) != call.config.titleId) {
+        throw Refusal{BadRequest, "unknown title"};
+    }
+    const std::string player = call.store.FindOrCreatePlayer(kind, login);
+    return {{"playerId", player}, {"token", call.Issue(Token::Player, player)}};
+}
+
+Json LoginWithCustomId(const Call& call) {
+    return StartSession(call, PlayerStore::Login::CustomId, call.Text("customId", kIdLength));
+}
+
+Json LoginWithSocialToken(const Call& call) {
+    const auto account =
+        call.store.TokenOwner(Token::SocialAccount, call.Text("accessToken", kIdLength), call.request.now);
+    if (!account) throw Refusal{Unauthorized, "the social token is unknown or has expired"};
+    return StartSession(call, PlayerStore::Login::SocialAccount, *account);
+}
+
+Json SignIn(const Call& call) {
+    const std::string name = call.Text("name", kNameLength);
+    const std::string passphrase = call.Text("passphrase", kPassphraseLength);
+    std::optional<std::string> id;
+    if (const auto account = call.store.FindAccount(name)) {
+        if (Secrets::PassphraseMatches(account->passphraseHash, passphrase)) id = account->id;
+    } else {
+        id = call.store.CreateAccount(name, Secrets::HashPassphrase(passphrase));
+    }
+    if (!id) throw Refusal{Unauthorized, "that name has another passphrase"};
+    return {{"userId", *id}, {"accessToken", call.Issue(Token::SocialAccount, *id)}};
+}
+
+Json SignOut(const Call& call) {
+    call.store.RevokeToken(Token::SocialAccount, call.Text("accessToken", kIdLength));
+    return Acknowledgement();
+}
+
+Json ReadProfile(const Call& call) {
+    return {{"playerId", call.player}, {"displayName", call.store.DisplayName(call.player)}};
+}
+
+Json SetDisplayName(const Call& call) {
+    call.store.SetDisplayName(call.player, call.Text("displayName", kNameLength));
+    return Acknowledgement();
+}
+
+Json SetStatistic(const Call& call) {
+    const std::string name = call.Text("statistic", kKeyLength);
+    if (!call.store.SetStatistic(call.player, name, call.Integer("value", -kMaxInteger, kMaxInteger))) {
+        throw Refusal{BadRequest, "too many statistics"};
+    }
+    return Acknowledgement();
+}
+
+Json ReadLeaderboard(const Call& call) {
+    const std::string statistic = call.Text("statistic", kKeyLength);
+    int position = call.Integer("start", 0, kMaxInteger - kMaxPageSize);
+    Json entries = Json::array();
+    for (const auto& ranking : call.store.Leaderboard(statistic, position, call.Integer("count", 1, kMaxPageSize))) {
+        entries.push_back({{"position", position++},
+                           {"playerId", ranking.playerId},
+                           {"displayName", ranking.displayName},
+                           {"value", ranking.value}});
+    }
+    return {{"entries", std::move(entries)}};
+}
+
+Json WriteData(const Call& call) {
+    const auto data = call.body.find("data");
+    if (data == call.body.end() || !data->is_object()) throw Refusal{BadRequest, "data must be an object"};
+    PlayerStore::Entries entries;
+    for (const auto& [key, value] : data->items()) {
+        CheckText(key, "a key", kKeyLength);
+        if (!value.is_string() || value.get_ref<const std::string&>().size() > kMaxValueBytes) {
+            throw Refusal{BadRequest, fmt::format("a value must be a text of at most {} bytes", kMaxValueBytes)};
+        }
+        entries[key] = value.get<std::string>();
+    }
+    if (std::ssize(entries) > PlayerStore::kMaxEntriesPerPlayer || !call.store.WriteData(call.player, entries)) {
+        throw Refusal{BadRequest, "too many keys"};
+    }
+    return Acknowledgement();
+}
+
+Json ReadData(const Call& call) {
+    return {{"data", call.store.ReadData(call.player)}};
+}
+
+enum class Access { Open, Player };
+
+struct Route {
+    std::string_view method;
+    std::string_view path;
+    Access access;
+    Json (*answer)(const Call&);
+};
+
+constexpr Route kRoutes[] = {
+    {"GET", "/json", Access::Open, Geolocate},
+    {"GET", "/config", Access::Open, ReadConfig},
+    {"POST", "/login/custom", Access::Open, LoginWithCustomId},
+    {"POST", "/login/social", Access::Open, LoginWithSocialToken},
+    {"POST", "/social/login", Access::Open, SignIn},
+    {"POST", "/social/logout", Access::Open, SignOut},
+    {"POST", "/player/profile", Access::Player, ReadProfile},
+    {"POST", "/player/name", Access::Player, SetDisplayName},
+    {"POST", "/player/statistic", Access::Player, SetStatistic},
+    {"POST", "/player/data/write", Access::Player, WriteData},
+    {"POST", "/player/data/read", Access::Player, ReadData},
+    {"POST", "/leaderboard", Access::Player, ReadLeaderboard},
+};
+
+Json Dispatch(Call& call) {
+    const ApiRequest& request = call.request;
+    const auto route = std::ranges::find(kRoutes, request.path, &Route::path);
+    if (route == std::end(kRoutes)) throw Refusal{NotFound, "no such path"};
+    if (route->method != request.method) throw Refusal{WrongMethod, fmt::format("this path takes {}", route->method)};
+
+    if (route->access == Access::Player) {
+        const auto player = call.store.TokenOwner(Token::Player, request.token, request.now);
+        if (!player) throw Refusal{Unauthorized, "the access token is missing, unknown or has expired"};
+        call.player = *player;
+    }
+    if (!request.body.empty()) {
+        call.body = Json::parse(request.body, nullptr, false);
+        if (!call.body.is_object()) throw Refusal{BadRequest, "the body must be a JSON object"};
+    }
+    // Handlers act on the token's player alone; naming anyone else is refused rather than quietly redirected.
+    if (route->access == Access::Player && call.body.contains("playerId") &&
+        call.Text("playerId", kIdLength) != call.player) {
+        throw Refusal{Forbidden, "a player may only act on their own account"};
+    }
+    return route->answer(call);
+}
+
+}  // namespace
+
+ApiReply ApiReply::Error(int status, const std::string& message) {
+    return {status, Serialise({{"error", message}})};
+}
+
+ApiReply AnswerRequest(const ApiRequest& request, const ServerConfig& config, PlayerStore& store) {
+    try {
+        Call call{request, config, store};
+        return {Ok, Serialise(Dispatch(call))};
+    } catch (const Refusal& refusal) {
+        return ApiReply::Error(refusal.status, refusal.message);
+    }
+}
+
+}  // namespace vantry
