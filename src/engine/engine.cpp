@@ -11,6 +11,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
+#include "engine/widgets/components.h"
 
 namespace vantry {
 namespace {
@@ -20,7 +21,7 @@ void RegisterEngineComponents([[maybe_unused]] ComponentRegistry& registry) {
 
     RegisterRenderComponents(registry);
 
-    // widgets
+    RegisterWidgetComponents(registry);
 
     // skeleton
 

@@ -1,21 +1,12 @@
 #include "engine/render/rich_text.h"
 
-#include <glib.h>
-
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/utf8.h"
+
 namespace vantry {
 namespace {
-
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
-char32_t TakeCharacter(std::string_view& text) {
-    const gunichar code = g_utf8_get_char_validated(text.data(), std::ssize(text));
-    const bool valid = g_unichar_validate(code);
-    text.remove_prefix(valid ? g_unichar_to_utf8(code, nullptr) : 1);
-    return valid ? code : kReplacementCharacter;
-}
 
 std::optional<float> ParseScale(std::string_view text, float size) {
     float value = 0;
