@@ -6,6 +6,7 @@
 #include "engine/core/frame.h"
 #include "engine/core/random.h"
 #include "engine/core/service.h"
+#include "engine/physics/components.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/components.h"
 #include "engine/scene/component_registry.h"
@@ -17,7 +18,7 @@ namespace vantry {
 namespace {
 
 void RegisterEngineComponents([[maybe_unused]] ComponentRegistry& registry) {
-    // physics
+    RegisterPhysicsComponents(registry);
 
     RegisterRenderComponents(registry);
 

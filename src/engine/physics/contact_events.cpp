@@ -1,0 +1,76 @@
+#include "engine/physics/contact_events.h"
+
+#include <tuple>
+
+namespace vantry {
+
+void ContactEvents::Touch(ColliderProxy& a, ColliderProxy& b, bool solid) {
+    ColliderProxy& older = a.serial < b.serial ? a : b;
+    ColliderProxy& newer = a.serial < b.serial ? b : a;
+    for (ColliderProxy::Touch& touch : older.touches) {
+        if (touch.serial == newer.serial && touch.solid == solid) {
+            touch.seen = true;
+            return;
+        }
+    }
+    older.touches.push_back({newer.serial, solid, true, newer.self});
+    events_.push_back({true, older.serial, newer.serial, solid, older.self, newer.self});
+}
+
+void ContactEvents::EndUnseen(ColliderProxy& proxy) {
+    for (std::size_t i = proxy.touches.size(); i-- > 0;) {
+        ColliderProxy::Touch& touch = proxy.touches[i];
+        if (std::exchange(touch.seen, false)) continue;
+        events_.push_back({false, proxy.serial, touch.serial, touch.solid, proxy.self, touch.other});
+        touch = proxy.touches.back();
+        proxy.touches.pop_back();
+    }
+}
+
+void ContactEvents::Deliver() {
+    std::ranges::sort(events_, {}, [](const Event& e) { return std::tuple(e.enter, e.olderSerial, e.newerSerial); });
+    for (const Event& event : events_) {
+        if (!event.older || !event.newer) continue;
+        // What an earlier event has switched off meets nothing more: a gem burns once, however many drops reach it. But
+        // both sides of one event hear of it, so an arrow that hides itself on impact still kills.
+        if (event.enter && !(event.older->IsActiveAndEnabled() && event.newer->IsActiveAndEnabled())) continue;
+        const Collision older = SideOf(*event.older);
+        const Collision newer = SideOf(*event.newer);
+        Tell(older, newer, event);
+        Tell(newer, older, event);
+    }
+    events_.clear();
+}
+
+Collision ContactEvents::SideOf(Collider& collider) {
+    const ColliderProxy* proxy = collider.proxy_;
+    Body* body = nullptr;
+    if (!proxy) {
+        // Switched off, it is still known by the body it is part of.
+        body = collider.Object().GetComponentInParent<Body>();
+    } else if (proxy->body) {
+        body = proxy->body->body;
+    }
+    return {collider, body, body ? body->Object() : collider.Object()};
+}
+
+void ContactEvents::Tell(const Collision& side, const Collision& other, const Event& event) {
+    SceneObject& own = side.collider.Object();
+    Tell(own, other, event);
+    if (&side.object != &own) Tell(side.object, other, event);
+}
+
+void ContactEvents::Tell(SceneObject& object, const Collision& other, const Event& event) {
+    for (int i = 0; i < object.ComponentCount();) {
+        Component& component = object.ComponentAt(i);
+        if (component.IsActiveAndEnabled() && event.solid) {
+            component.Call(event.enter ? &Component::OnCollisionEnter : &Component::OnCollisionExit, other);
+        } else if (component.IsActiveAndEnabled()) {
+            component.Call(event.enter ? &Component::OnTriggerEnter : &Component::OnTriggerExit, other.collider);
+        }
+        // If the call removed a component, the next one has moved into this place.
+        if (i < object.ComponentCount() && &object.ComponentAt(i) == &component) ++i;
+    }
+}
+
+}  // namespace vantry

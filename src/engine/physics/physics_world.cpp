@@ -1,0 +1,94 @@
+#include "engine/physics/physics_world.h"
+
+#include "engine/core/assets.h"
+#include "engine/core/frame.h"
+
+namespace vantry {
+namespace {
+
+bool IsDisabled(const BodyProxy* proxy) {
+    return proxy && !proxy->body;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : matrix_(Assets::Document("settings/layers")), stepping_(OnFrame(Phase::PhysicsStep, [this] { Step(); })) {}
+
+BodyProxy& PhysicsWorld::Add(Body& body) {
+    return *bodies_.emplace_back(std::make_unique<BodyProxy>(body));
+}
+
+ColliderProxy& PhysicsWorld::Add(Collider& collider) {
+    ColliderProxy& proxy = *colliders_.emplace_back(std::make_unique<ColliderProxy>(collider, nextSerial_++));
+    triggers_.Add(proxy);
+    return proxy;
+}
+
+JointProxy& PhysicsWorld::Add(Joint& joint) {
+    return *joints_.emplace_back(std::make_unique<JointProxy>(joint));
+}
+
+void PhysicsWorld::Step() {
+    DropDisabled();
+    PushChanges();
+    solver_.Step(bodies_, colliders_);
+    PullResults();
+    ReportContacts();
+}
+
+void PhysicsWorld::DropDisabled() {
+    for (const auto& proxy : joints_) {
+        if (!proxy->joint || IsDisabled(proxy->body) || IsDisabled(proxy->connected)) solver_.Remove(*proxy);
+    }
+    for (const auto& proxy : colliders_) {
+        if (!proxy->collider || IsDisabled(proxy->body)) solver_.Remove(*proxy);
+        if (!proxy->collider) events_.EndUnseen(*proxy);
+    }
+    for (const auto& proxy : bodies_) {
+        if (!proxy->body) solver_.Remove(*proxy);
+    }
+    triggers_.ForgetDisabled();
+    std::erase_if(joints_, [](const auto& proxy) { return !proxy->joint; });
+    std::erase_if(colliders_, [](const auto& proxy) { return !proxy->collider; });
+    std::erase_if(bodies_, [](const auto& proxy) { return !proxy->body; });
+    solver_.ResetIfEmpty();
+}
+
+void PhysicsWorld::PushChanges() {
+    bool hasNewBody = false;
+    for (const auto& proxy : bodies_) {
+        hasNewBody |= !proxy->solverBody;
+        solver_.Push(*proxy);
+    }
+    for (const auto& proxy : colliders_) {
+        // A new body takes over the colliders that were already below it.
+        if (hasNewBody && proxy->FindBody() != proxy->body) solver_.Remove(*proxy);
+        solver_.Push(*proxy);
+        proxy->Place();
+    }
+    for (const auto& proxy : joints_) solver_.Push(*proxy);
+}
+
+void PhysicsWorld::PullResults() {
+    for (int depth = 0, deepest = 0; depth <= deepest; ++depth) {
+        for (const auto& proxy : bodies_) {
+            deepest = std::max(deepest, proxy->depth);
+            if (proxy->depth == depth) solver_.Pull(*proxy);
+        }
+    }
+    for (const auto& proxy : colliders_) {
+        proxy->Place();
+        // Moving with its body is no change to the collider.
+        if (proxy->body) proxy->version = proxy->placedVersion;
+    }
+}
+
+void PhysicsWorld::ReportContacts() {
+    for (const auto& [a, b] : solver_.TouchingPairs()) events_.Touch(*a, *b, true);
+    for (const auto& [a, b] : triggers_.FindOverlaps()) events_.Touch(*a, *b, false);
+    for (const auto& proxy : colliders_) events_.EndUnseen(*proxy);
+    events_.Deliver();
+}
+
+}  // namespace vantry

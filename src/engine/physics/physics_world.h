@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/subscription.h"
+#include "engine/physics/contact_events.h"
+#include "engine/physics/solver.h"
+#include "engine/physics/trigger_sweep.h"
+
+namespace vantry {
+
+/// The run's physics: a `Service` that the first body or collider brings into being, and that steps with the frame.
+/// Game code has no need of it; it works through the components and `Physics`.
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+
+    /// The proxy stays valid until the step after its pointer to the component is cleared.
+    BodyProxy& Add(Body& body);
+    ColliderProxy& Add(Collider& collider);
+    JointProxy& Add(Joint& joint);
+
+    const Proxies<ColliderProxy>& Colliders() const { return colliders_; }
+
+private:
+    void Step();
+    void DropDisabled();
+    void PushChanges();
+    void PullResults();
+    void ReportContacts();
+
+    LayerMatrix matrix_;
+    Solver solver_{matrix_};
+    TriggerSweep triggers_{matrix_};
+    ContactEvents events_;
+
+    Proxies<BodyProxy> bodies_;
+    Proxies<ColliderProxy> colliders_;
+    Proxies<JointProxy> joints_;
+    std::uint32_t nextSerial_ = 0;
+
+    ScopedSubscription stepping_;
+};
+
+}  // namespace vantry

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+
+class b2Body;
+class b2Fixture;
+class b2Joint;
+
+// A proxy is the world's record of one enabled component. Disabling the component only clears the proxy's pointer to
+// it; the world drops the proxy at its next step. So game code never reaches the solver, and may do anything at any
+// time.
+
+namespace vantry {
+
+/// In the order the components were enabled.
+template <class Proxy>
+using Proxies = std::vector<std::unique_ptr<Proxy>>;
+
+/// A position and a turn, in degrees; or the difference between two.
+struct Pose {
+    Vec2 position{0};
+    float rotation = 0;
+
+    static Pose Of(const SceneObject& object) { return {object.Position(), object.Rotation()}; }
+    friend bool operator==(const Pose&, const Pose&) = default;
+};
+
+struct BodyProxy {
+    explicit BodyProxy(Body& component) : body(&component), object(&component.Object()) {}
+
+    Body* body;
+    SceneObject* object;
+
+    /// The object's transform version when it last agreed with the solver.
+    std::optional<std::uint32_t> version;
+    /// How many bodies lie above this one; a parent has to be moved before its children.
+    int depth = 0;
+    bool collapsed = false;
+    std::optional<Vec2> destination;
+    /// What the last step did.
+    Pose motion;
+
+    b2Body* solverBody = nullptr;
+    /// Holds the frozen axes.
+    b2Joint* lock = nullptr;
+    BodySettings applied;
+    bool massIsStale = true;
+};
+
+struct ColliderProxy {
+    /// Something this collider touched at the last step. The older of the two colliders keeps the record.
+    struct Touch {
+        std::uint32_t serial;
+        bool solid;
+        bool seen;
+        Ref<Collider> other;
+    };
+
+    /// What a collider's fixtures were made from, its map apart.
+    struct Recipe {
+        unsigned revision = 0;
+        int layer = 0;
+        bool trigger = false;
+        PhysicsMaterial material;
+
+        friend bool operator==(const Recipe&, const Recipe&) = default;
+    };
+
+    ColliderProxy(Collider& component, std::uint32_t number)
+        : collider(&component), object(&component.Object()), serial(number), self(component) {}
+
+    /// Brings `pieces` and `bounds` up to date with the object.
+    void Place();
+    /// The enabled body that carries the collider now.
+    BodyProxy* FindBody() const;
+    Recipe CurrentRecipe() const;
+    /// The shape under a map from the object's space.
+    std::vector<Convex> PiecesUnder(const Affine& map) const;
+
+    /// How far its body travelled in the last step.
+    Vec2 Motion() const { return body ? body->motion.position : Vec2(0); }
+
+    Collider* collider;
+    SceneObject* object;
+    BodyProxy* body = nullptr;
+    std::uint32_t serial;
+    Recipe recipe;
+
+    /// In the world.
+    std::vector<Convex> pieces;
+    Rect bounds;
+    float innerRadius = 0;
+    std::optional<std::uint32_t> placedVersion;
+    unsigned placedRevision = 0;
+
+    std::vector<Touch> touches;
+    Ref<Collider> self;
+
+    /// The object's transform version when it last agreed with `body` and the fixtures.
+    std::optional<std::uint32_t> version;
+    /// From the object's space to that of the fixtures' body.
+    Affine baked;
+    std::vector<b2Fixture*> fixtures;
+    /// Carries the fixtures of a collider without a body.
+    b2Body* stand = nullptr;
+};
+
+struct JointProxy {
+    explicit JointProxy(Joint& component) : joint(&component) {}
+
+    Joint* joint;
+    b2Joint* solverJoint = nullptr;
+    BodyProxy* body = nullptr;
+    BodyProxy* connected = nullptr;
+};
+
+}  // namespace vantry

@@ -1,0 +1,131 @@
+#include "engine/physics/solver.h"
+
+#include <box2d/box2d.h>
+
+#include "engine/core/time.h"
+#include "engine/physics/world_settings.h"
+
+namespace vantry {
+namespace {
+
+/// A fast body is stopped this deep in an obstacle, as a part of its inner radius: enough to make a contact.
+constexpr float kDeepestEntry = 0.5f;
+
+ColliderProxy* ProxyOf(b2Fixture* fixture) {
+    return reinterpret_cast<ColliderProxy*>(fixture->GetUserData().pointer);
+}
+
+bool IsDynamic(const ColliderProxy& proxy) {
+    return proxy.body && proxy.body->applied.type == BodyType::Dynamic;
+}
+
+}  // namespace
+
+/// Stands in for Box2D's own filter, which has bits for only sixteen layers.
+class Solver::Filter final : public b2ContactFilter {
+public:
+    explicit Filter(const LayerMatrix& matrix) : matrix_(matrix) {}
+
+    bool Collide(const ColliderProxy& a, const ColliderProxy& b) const {
+        return matrix_.Collide(a.recipe.layer, b.recipe.layer) && !a.collider->Ignores(*b.collider);
+    }
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return Collide(*ProxyOf(a), *ProxyOf(b)); }
+
+private:
+    const LayerMatrix& matrix_;
+};
+
+Solver::Solver(const LayerMatrix& matrix) : filter_(std::make_unique<Filter>(matrix)) {
+    Reset();
+}
+
+Solver::~Solver() = default;
+
+void Solver::Reset() {
+    world_ = std::make_unique<b2World>(b2Vec2(0, -kGravity));
+    world_->SetContactFilter(filter_.get());
+    // `StopTunnelling` does what the game needs of this for a fraction of its cost.
+    world_->SetContinuousPhysics(false);
+    const b2BodyDef ground;
+    ground_ = world_->CreateBody(&ground);
+    isFresh_ = true;
+}
+
+void Solver::ResetIfEmpty() {
+    if (!isFresh_ && world_->GetBodyCount() == 1) Reset();
+}
+
+void Solver::Step(const Proxies<BodyProxy>& bodies, const Proxies<ColliderProxy>& colliders) {
+    for (const auto& proxy : bodies) {
+        if (proxy->massIsStale) ApplyMass(*proxy);
+        const b2Body& body = *proxy->solverBody;
+        // Until the step is over this holds where the body set out from.
+        proxy->motion = PoseOf(body);
+    }
+    if (tethersAreStale_) TetherChains();
+
+    world_->Step(Time::kFixedDelta, kVelocityIterations, kPositionIterations);
+    isFresh_ = false;
+
+    for (const auto& proxy : bodies) {
+        const Pose now = PoseOf(*proxy->solverBody);
+        proxy->motion = {now.position - proxy->motion.position, now.rotation - proxy->motion.rotation};
+    }
+    StopTunnelling(colliders);
+}
+
+// Box2D pushes a shape out of an obstacle by the nearest face, so a drop that got past the middle of a pin in one step
+// would come out underneath. The colliders' pieces still lie where they were before the step.
+void Solver::StopTunnelling(const Proxies<ColliderProxy>& colliders) {
+    obstacles_.clear();
+    for (const auto& proxy : colliders) {
+        if (!proxy->fixtures.empty() && !IsDynamic(*proxy)) obstacles_.push_back(proxy.get());
+    }
+
+    for (const auto& proxy : colliders) {
+        if (proxy->fixtures.empty() || proxy->pieces.empty() || !IsDynamic(*proxy)) continue;
+        Vec2& motion = proxy->body->motion.position;
+        if (glm::dot(motion, motion) <= proxy->innerRadius * proxy->innerRadius) continue;
+
+        const float length = glm::length(motion);
+        const Vec2 direction = motion / length;
+        const Convex core = Convex::Circle(proxy->pieces.front().Centre(), proxy->innerRadius * (1 - kDeepestEntry));
+        const Rect path = Swept(core.Bounds(), motion);
+        float allowed = length;
+        for (const ColliderProxy* obstacle : obstacles_) {
+            if (!obstacle->bounds.Overlaps(path) || !filter_->Collide(*proxy, *obstacle)) continue;
+            const auto impact = CastCircle(core.points[0], core.radius, direction, allowed, obstacle->pieces);
+            // What it was already that deep in has a contact with it, and is the solver's business.
+            if (impact && impact->distance > 0) allowed = impact->distance;
+        }
+        if (allowed == length) continue;
+
+        b2Body& body = *proxy->body->solverBody;
+        const Vec2 excess = direction * (length - allowed);
+        body.SetTransform(body.GetPosition() - b2Vec2(excess.x, excess.y), body.GetAngle());
+        motion -= excess;
+    }
+}
+
+const std::vector<Solver::SolidPair>& Solver::TouchingPairs() {
+    touching_.clear();
+    for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching()) continue;
+        touching_.emplace_back(ProxyOf(contact->GetFixtureA()), ProxyOf(contact->GetFixtureB()));
+    }
+    return touching_;
+}
+
+Pose Solver::PoseOf(const b2Body& body) {
+    return {{body.GetPosition().x, body.GetPosition().y}, Degrees(body.GetAngle())};
+}
+
+void Solver::Teleport(b2Body& body, const Pose& pose) {
+    // Joints compare angles as they stand, so whole turns must not be gained or lost.
+    const float turn = std::remainder(Radians(pose.rotation) - body.GetAngle(), 2 * kPi);
+    body.SetTransform({pose.position.x, pose.position.y}, body.GetAngle() + turn);
+    // Only contacts with an awake side are looked at again: this keeps what slept on the body from floating.
+    body.SetAwake(true);
+}
+
+}  // namespace vantry

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/layer_matrix.h"
+#include "engine/physics/proxies.h"
+
+class b2World;
+
+namespace vantry {
+
+/// Mirrors bodies, solid colliders and joints in a Box2D world, and steps it. Triggers never enter that world: a sensor
+/// on each drop of a liquid makes a step several times dearer.
+class Solver {
+public:
+    using SolidPair = std::pair<ColliderProxy*, ColliderProxy*>;
+
+    explicit Solver(const LayerMatrix& matrix);
+    ~Solver();
+
+    // `Push` carries what the game has changed into the world. `Remove` takes a proxy's part out again; a body has to
+    // outlast its colliders and joints.
+    void Push(BodyProxy& proxy);
+    void Push(ColliderProxy& proxy);
+    void Push(JointProxy& proxy);
+    void Remove(BodyProxy& proxy);
+    void Remove(ColliderProxy& proxy);
+    void Remove(JointProxy& proxy);
+
+    /// Advances by one step, and leaves in each body's proxy how far it went.
+    void Step(const Proxies<BodyProxy>& bodies, const Proxies<ColliderProxy>& colliders);
+
+    /// Carries the step's result back to the component and its object.
+    void Pull(BodyProxy& proxy);
+
+    /// The colliders in contact now. A pair comes once for each two of its pieces that touch.
+    const std::vector<SolidPair>& TouchingPairs();
+
+    /// Starts afresh when nothing is left, so that one level's course does not depend on those before it.
+    void ResetIfEmpty();
+
+private:
+    class Filter;
+
+    void Reset();
+    void ApplySettings(BodyProxy& proxy);
+    void LockAxes(BodyProxy& proxy);
+    void ApplyMass(BodyProxy& proxy);
+    void AddFixtures(ColliderProxy& proxy, b2Body& carrier);
+    void RemoveFixtures(ColliderProxy& proxy);
+    void StopTunnelling(const Proxies<ColliderProxy>& colliders);
+    void TetherChains();
+
+    static Pose PoseOf(const b2Body& body);
+    static void Teleport(b2Body& body, const Pose& pose);
+
+    std::unique_ptr<Filter> filter_;
+    std::unique_ptr<b2World> world_;
+    /// What joints to the world hold on to.
+    b2Body* ground_ = nullptr;
+    bool isFresh_ = true;
+
+    std::vector<b2Joint*> joints_;
+    std::vector<b2Joint*> tethers_;
+    bool tethersAreStale_ = false;
+
+    std::vector<SolidPair> touching_;
+    std::vector<const ColliderProxy*> obstacles_;
+};
+
+}  // namespace vantry

@@ -1,0 +1,195 @@
+#include "physics_test.h"
+
+namespace vantry {
+namespace {
+
+using BodiesTest = PhysicsTest;
+
+constexpr int kStepsToSleep = 150;
+
+TEST_F(BodiesTest, EveryShapeRestsOnTheFloorWhetherScaledOrMirrored) {
+    Floor();
+    const std::pair<const char*, float> cases[] = {
+        {"BoxCollider: {size: [1, 0.4]}", 0.2f},
+        {"BoxCollider: {size: [0.1, 0.01], offset: [0, -0.1]}", 0.105f},
+        {"CircleCollider: {radius: 0.2}, scale: 2", 0.4f},
+        {"CapsuleCollider: {size: [0.4, 1]}", 0.5f},
+        {"CapsuleCollider: {size: [1, 0.4], direction: Horizontal}, scale: [-1, 1]", 0.2f},
+        {"PolygonCollider: {points: [[-0.5, 0.7], [0, 0], [0.5, 0.7], [0, -0.2]]}, scale: [1, -1]", 0.7f},
+    };
+    for (const auto& [shape, height] : cases) {
+        SceneObject& thing = Build(fmt::format("{{position: [0, 2], Body: {{freezeRotation: true}}, {}}}", shape));
+        Step(100);
+        EXPECT_THAT(thing.Position(), IsNear(Vec2(0, height), 0.025f)) << shape;
+        thing.DestroyNow();
+    }
+}
+
+TEST_F(BodiesTest, ASleeperFallsHoweverItsSupportIsTakenAway) {
+    const std::pair<const char*, std::function<void(SceneObject&, Body&)>> ways[] = {
+        {"moved",
+         [](SceneObject& support, Body&) {
+             support.SetPosition({1.3f, 0});
+         }},
+        {"parent moved",
+         [](SceneObject& support, Body&) {
+             support.Parent()->SetPosition({5, 0});
+         }},
+        {"deactivated", [](SceneObject& support, Body&) { support.SetActive(false); }},
+        {"destroyed", [](SceneObject& support, Body&) { support.Destroy(); }},
+        {"scaled to zero", [](SceneObject& support, Body&) { support.SetLocalScale(Vec2(0)); }},
+        {"new layer", [](SceneObject& support, Body&) { support.SetLayer(Layers::Index("Water")); }},
+        {"made a trigger", [](SceneObject& support, Body&) { support.Require<Collider>().isTrigger = true; }},
+        {"ignored", [](SceneObject& support,
+                       Body& ball) { support.Require<Collider>().IgnoreCollision(ball.Object().Require<Collider>()); }},
+    };
+    for (const char* body : {"", ", Body: {type: Kinematic}"}) {
+        for (const auto& [name, takeAway] : ways) {
+            Restart();
+            SceneObject& support = Build(fmt::format("{{BoxCollider: {{size: [2, 0.2]}}{}}}", body), &Build("{}"));
+            Body& ball = Ball({0, 0.4f}, "Hero");
+            Step(kStepsToSleep);
+            ASSERT_GT(Height(ball), 0.3f);
+            takeAway(support, ball);
+            Step(40);
+            EXPECT_LT(Height(ball), -1) << name << body;
+        }
+    }
+}
+
+TEST_F(BodiesTest, LayersAboveSixteenAreFilteredToo) {
+    WriteAsset("settings/layers.yaml",
+               "{names: {Default: 0, Net: 30, Ghost: 31, Ball: 15}, passThrough: {Net: [Ghost]}}");
+    Restart();
+    Build("{layer: Net, BoxCollider: {size: [9, 0.4]}}");
+    Body& ghost = Ball({-1, 1}, "Ghost");
+    Body& ball = Ball({1, 1}, "Ball");
+    Step(50);
+    EXPECT_LT(Height(ghost), -1);
+    EXPECT_GT(Height(ball), 0.4f);
+}
+
+TEST_F(BodiesTest, APouredLiquidStaysInAThinCup) {
+    Build(R"(
+        layer: Wall
+        PolygonCollider:
+          points: [[-1.16, 12], [-1.16, -0.16], [1.16, -0.16], [1.16, 12], [1, 12], [1, 0], [-1, 0], [-1, 12]])");
+    std::vector<SceneObject*> drops;
+    for (int i = 0; i < 200; ++i) {
+        drops.push_back(
+            &Build("{layer: Water, Body: {mass: 0.05}, CircleCollider: {radius: 0.07, material: {friction: 0}}}"));
+        drops.back()->SetPosition(Vec2(-0.8f + 0.02f * static_cast<float>(i % 3), 7) + Vec2(i % 10, i / 10) * 0.17f);
+    }
+    Step(200);
+    const Rect cup{{-1, 0}, {1, 4}};
+    EXPECT_EQ(std::ranges::count_if(drops, [&](SceneObject* drop) { return !cup.Contains(drop->Position()); }), 0);
+}
+
+TEST_F(BodiesTest, AMovedPlatformCarriesItsRiderAndStopsWhenLeftAlone) {
+    Body& platform = Build("{Body: {type: Kinematic}, BoxCollider: {size: [2, 0.4]}}").Require<Body>();
+    SceneObject& rider = Build("{position: [0, 0.46], Body: {}, BoxCollider: {size: 0.5}}");
+    for (int i = 0; i < 100; ++i) {
+        platform.MovePosition(platform.Object().Position() + Vec2(0.02f, 0));
+        Step();
+    }
+    Step(50);
+    EXPECT_THAT(platform.Object().Position(), IsNear(Vec2(2, 0), 1e-3f));
+    EXPECT_THAT(rider.Position(), IsNear(Vec2(2, 0.46f), 0.05f));
+}
+
+TEST_F(BodiesTest, SettingsTakeEffectWhileItFalls) {
+    struct Case {
+        const char* name;
+        std::function<void(Body&)> change;
+        Vec2 travel;
+    };
+    const Case cases[] = {
+        {"kinematic", [](Body& body) { body.type = BodyType::Kinematic; }, {1, -1}},
+        {"weightless", [](Body& body) { body.gravityScale = 0; }, {1, -1}},
+        {"frozen", [](Body& body) { body.constraints = BodyConstraints::FreezePosition(); }, {0, 0}},
+        {"on a rail", [](Body& body) { body.constraints.freezeY = true; }, {1, 0}},
+        {"scaled to nothing", [](Body& body) { body.Object().SetLocalScale(Vec2(0)); }, {0, 0}},
+    };
+    for (const Case& test : cases) {
+        Body& ball = Ball({0, 0});
+        Step(5);
+        const Vec2 start = ball.Object().Position();
+        ball.velocity = {1, -1};
+        test.change(ball);
+        Step(50);
+        EXPECT_THAT(ball.Object().Position() - start, IsNear(test.travel, 0.01f)) << test.name;
+        ball.Object().DestroyNow();
+    }
+}
+
+TEST_F(BodiesTest, ShrinksThroughZeroAndGrowsBackMirrored) {
+    Floor();
+    SceneObject& thing = Build(R"(
+        position: [0, 1]
+        Body: {}
+        BoxCollider: {size: [0.6, 0.2], offset: [0.3, 0]}
+        children: [{position: [0.3, 0.2], CapsuleCollider: {size: [0.1, 0.3]}}])");
+    for (int i = 50; i >= -50; --i) {
+        const float scale = std::pow(static_cast<float>(i) / 50, 3.0f);
+        thing.SetLocalScale({scale, std::abs(scale)});
+        thing.SetPose({0, 1}, 0);
+        Step();
+    }
+    Step(100);
+    EXPECT_THAT(thing.Require<Collider>().Bounds().Center(), IsNear(Vec2(-0.3f, 0.11f), 0.03f));
+}
+
+TEST_F(BodiesTest, AColliderGivesItsOwnMaterialOrElseItsBodys) {
+    Floor();
+    Body& slider =
+        Build("{position: [0, 0.26], Body: {material: {friction: 0}}, BoxCollider: {size: 0.5}}").Require<Body>();
+    slider.velocity = {2, 0};
+    Step(30);
+    EXPECT_NEAR(slider.velocity.x, 2, 0.01f);
+    slider.Object().Require<Collider>().material = PhysicsMaterial{.friction = 1};
+    Step(30);
+    EXPECT_NEAR(slider.velocity.x, 0, 0.01f);
+}
+
+TEST_F(BodiesTest, UnderAMovingBodyAKinematicOneRidesAndADynamicOneStays) {
+    SceneObject& cart = Build(R"(
+        Body: {type: Kinematic}
+        children:
+          - {name: arrow, Body: {type: Kinematic}}
+          - {name: gem, Body: {gravityScale: 0}})");
+    cart.Require<Body>().velocity = {1, 0};
+    Step(100);
+    EXPECT_THAT(cart.Find("arrow")->Position(), IsNear(Vec2(2, 0), 1e-3f));
+    EXPECT_THAT(cart.Find("gem")->Position(), IsNear(Vec2(0, 0), 1e-3f));
+}
+
+TEST_F(BodiesTest, ThePictureMovesEvenlyBetweenSteps) {
+    Body& ball = Ball({0, 0});
+    ball.gravityScale = 0;
+    ball.velocity = {3, 0};
+    RunFrames(3);
+    for (int i = 0; i < 12; ++i) {
+        const float before = ball.Object().DrawMatrix().origin.x;
+        RunFrames(1);
+        EXPECT_NEAR(ball.Object().DrawMatrix().origin.x - before, 3 * kFrame, 1e-4f);
+    }
+}
+
+TEST_F(BodiesTest, ASceneEndsTheSameWhateverCameBeforeAndAtAnyFrameRate) {
+    const auto play = [&](int framesPerStep) {
+        SceneObject& scene = Build("{PolygonCollider: {points: [[-3, 3], [0, -1], [3, 3], [3, -2], [-3, -2]]}}");
+        for (int i = 0; i < 40; ++i) Ball(Vec2(i % 5, i / 5) * 0.55f + Vec2(-1, 2)).Object().SetParent(&scene);
+        RunFrames(120 * framesPerStep, Time::kFixedDelta / static_cast<float>(framesPerStep));
+        std::vector<Vec2> ends;
+        for (const SceneObject* ball : scene.Children()) ends.push_back(ball->Position());
+        scene.DestroyNow();
+        return ends;
+    };
+    const std::vector<Vec2> first = play(1);
+    EXPECT_EQ(play(1), first);
+    Restart();
+    EXPECT_EQ(play(4), first);
+}
+
+}  // namespace
+}  // namespace vantry

@@ -1,0 +1,139 @@
+#include "physics_test.h"
+
+namespace vantry {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Writes down the contacts it hears of, and may act on a trigger's entry.
+class Listener final : public Component {
+public:
+    static inline std::vector<std::string> heard;
+    std::function<void(Collider&)> onEnter;
+
+private:
+    void Note(std::string_view what, const SceneObject& other) {
+        heard.push_back(fmt::format("{} {} {}", Object().Name(), what, other.Name()));
+    }
+    void OnTriggerEnter(Collider& other) override {
+        Note("meets", other.Object());
+        if (onEnter) onEnter(other);
+    }
+    void OnTriggerExit(Collider& other) override { Note("leaves", other.Object()); }
+    void OnCollisionEnter(const Collision& collision) override { Note("hits", collision.object); }
+    void OnCollisionExit(const Collision& collision) override { Note("parts from", collision.object); }
+};
+
+class ContactsTest : public PhysicsTest {
+protected:
+    ContactsTest() {
+        Service<ComponentRegistry>().Add<Listener>("Listener");
+        Listener::heard.clear();
+    }
+    static std::vector<std::string> Heard() { return std::exchange(Listener::heard, {}); }
+
+    static SceneObject& Sensor(std::string_view name, std::string_view layer = "Default") {
+        return Build(fmt::format(
+            "{{name: {}, layer: {}, Body: {{type: Kinematic}}, CircleCollider: {{isTrigger: true}}, Listener: {{}}}}",
+            name, layer));
+    }
+};
+
+TEST_F(ContactsTest, APinsTipMeetsAnotherKinematicPinAndBothSidesHear) {
+    SceneObject& pin = Build(R"(
+        name: pin
+        Body: {type: Kinematic}
+        BoxCollider: {size: [2, 0.2]}
+        Listener: {}
+        children: [{name: tip, position: [1, 0], BoxCollider: {size: 0.2, isTrigger: true}, Listener: {}}])");
+    Build("{name: other, position: [2, 0], Body: {type: Kinematic}, BoxCollider: {size: [0.2, 2]}, Listener: {}}");
+    pin.Require<Body>().velocity = {4, 0};
+    Step(9);
+    EXPECT_THAT(Heard(), IsEmpty());
+    Step(3);
+    EXPECT_THAT(Heard(), ElementsAre("tip meets other", "pin meets other", "other meets tip"));
+    Step(10);
+    EXPECT_THAT(Heard(), ElementsAre("tip leaves other", "pin leaves other", "other leaves tip"));
+}
+
+TEST_F(ContactsTest, AShapeOfManyPiecesHitsOnceEvenWhileItIsRemade) {
+    SceneObject& pin =
+        Build("{name: pin, Body: {type: Kinematic}, children: [{name: bar, BoxCollider: {size: [4, 0.2]}}]}");
+    SceneObject& log = Build(
+        "{name: log, position: [0, 1], Body: {}, CapsuleCollider: {size: [1, 0.4], direction: Horizontal}, Listener: "
+        "{}}");
+    Step(60);
+    log.SetLayer(Layers::Index("Stone"));
+    Step(5);
+    EXPECT_THAT(Heard(), ElementsAre("log hits pin"));
+    pin.SetActive(false);
+    Step();
+    EXPECT_THAT(Heard(), ElementsAre("log parts from pin"));
+}
+
+TEST_F(ContactsTest, ComingOnOrChangingLayerAmidAnOverlapIsAnEntry) {
+    Sensor("water", "Water");
+    SceneObject& other = Sensor("other", "Water");
+    Step();
+    EXPECT_THAT(Heard(), IsEmpty());
+    other.SetLayer(Layers::Index("Stone"));
+    Step(3);
+    EXPECT_THAT(Heard(), ElementsAre("water meets other", "other meets water"));
+    other.SetActive(false);
+    other.SetActive(true);
+    Step();
+    EXPECT_THAT(Heard(),
+                ElementsAre("water leaves other", "other leaves water", "water meets other", "other meets water"));
+}
+
+TEST_F(ContactsTest, IgnoredPairsAndThingsThatStandStillRaiseNothing) {
+    Build("{name: zone, position: [9, 0], BoxCollider: {isTrigger: true}, Listener: {}}");
+    Build("{name: wall, position: [9, 0], BoxCollider: {}}");
+    Sensor("ball").Require<Collider>().IgnoreCollision(Sensor("cannon").Require<Collider>());
+    Step(2);
+    EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(ContactsTest, AFastTriggerIsSweptButAJumpByHandIsNot) {
+    Build("{name: post, position: [2.5, 0], BoxCollider: {size: [0.1, 2]}}");
+    SceneObject& arrow = Build(
+        "{name: arrow, Body: {gravityScale: 0}, BoxCollider: {size: [0.2, 0.05], isTrigger: true}, Listener: {}}");
+    arrow.Require<Body>().velocity = {50, 0};
+    Step(6);
+    EXPECT_THAT(Heard(), ElementsAre("arrow meets post", "arrow leaves post"));
+    arrow.SetPosition({-5, 0});
+    Step(2);
+    EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(ContactsTest, WhatGoesAwayInItsCallbackIsStillHeardOfButMeetsNoMore) {
+    const std::function<void(SceneObject&)> ways[] = {[](SceneObject& object) { object.SetActive(false); },
+                                                      [](SceneObject& object) { object.DestroyNow(); }};
+    for (const auto& goAway : ways) {
+        SceneObject& arrow = Sensor("arrow");
+        SceneObject& first = Sensor("first", "Water");
+        SceneObject& second = Sensor("second", "Water");
+        arrow.Require<Listener>().onEnter = [&](Collider&) { goAway(arrow); };
+        Step();
+        EXPECT_THAT(Heard(), ElementsAre("arrow meets first", "first meets arrow"));
+        first.DestroyNow();
+        second.DestroyNow();
+        Step();
+    }
+}
+
+TEST_F(ContactsTest, ACallbackThatThrowsOrBuildsDoesNotDisturbTheRest) {
+    const LogCapture log;
+    Sensor("a").Require<Listener>().onEnter = [](Collider&) {
+        Ball({9, 9});
+        throw std::runtime_error("broken");
+    };
+    Sensor("b");
+    Step(2);
+    EXPECT_THAT(Heard(), ElementsAre("a meets b", "b meets a"));
+    EXPECT_EQ(TakeEscapedExceptions(), 1);
+}
+
+}  // namespace
+}  // namespace vantry
