@@ -12,6 +12,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
+#include "engine/skeleton/components.h"
 #include "engine/widgets/components.h"
 
 namespace vantry {
@@ -24,7 +25,7 @@ void RegisterEngineComponents([[maybe_unused]] ComponentRegistry& registry) {
 
     RegisterWidgetComponents(registry);
 
-    // skeleton
+    RegisterSkeletonComponents(registry);
 
     RegisterAudioComponents(registry);
 }

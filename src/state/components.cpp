@@ -4,6 +4,7 @@
 #include "state/bridge/bridge_data.h"
 #include "state/pools/object_pooler_manager.h"
 #include "state/save/data_controller.h"
+#include "state/skeleton/spine_handle.h"
 
 namespace vantry {
 
@@ -14,6 +15,7 @@ void RegisterStateComponents(ComponentRegistry& registry) {
     registry.Add<ObjectPooler>("ObjectPooler");
     registry.Add<ObjectPoolerManager>("ObjectPoolerManager");
     registry.Add<ObjectPoolManagerHaveScript>("ObjectPoolManagerHaveScript");
+    registry.Add<SpineHandle>("SpineHandle");
 }
 
 }  // namespace vantry

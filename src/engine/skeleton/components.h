@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vantry {
+
+class ComponentRegistry;
+
+void RegisterSkeletonComponents(ComponentRegistry& registry);
+
+}  // namespace vantry
