@@ -23,6 +23,7 @@ constexpr float kCellWidth = 200;
 constexpr float kCaptionHeight = 24;
 constexpr float kCaptionSize = 16;
 constexpr Color kBackdrop{0.36f, 0.31f, 0.54f};
+constexpr Color kCaptionBand{0, 0, 0, 0.25f};
 constexpr Color kGround{1, 1, 1, 0.3f};
 
 struct Options {
@@ -85,10 +86,12 @@ public:
         const Affine base = list.Transform();
         for (int i = 0; i < std::ssize(cells_); ++i) {
             const Vec2 corner = CellSize() * Vec2(i % kColumns, -(i / kColumns) - 1);
-            const Vec2 root = corner + Vec2(0, kCaptionHeight) - extent_.min * scale_;
+            const Vec2 root = corner - extent_.min * scale_;
             list.SetTransform(base);
             list.FillRect({{corner.x, root.y - 1}, {corner.x + kCellWidth, root.y}}, kGround);
-            TextLayout(cells_[i].caption, {.size = kCaptionSize}, {kCellWidth, kCaptionHeight}).Draw(list, corner, {});
+            const Vec2 caption = corner + Vec2(0, CellSize().y - kCaptionHeight);
+            list.FillRect({caption, corner + CellSize()}, kCaptionBand);
+            TextLayout(cells_[i].caption, {.size = kCaptionSize}, {kCellWidth, kCaptionHeight}).Draw(list, caption, {});
             list.SetTransform(base * Affine::From(root));
             Posed(cells_[i])->DrawPose(list, scale_, Color::White());
         }

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/core/assets.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/skeleton/skeleton_view.h"
@@ -163,11 +165,16 @@ TEST_F(SkeletonTest, FaultsInAFileGiveItsLine) {
 TEST_F(SkeletonTest, EveryPartOfAShippedSkeletonIsDrawnInSomeSkin) {
     for (const std::string& file : Assets::List("skeletons")) {
         const SkeletonData data = SkeletonData::Read(Assets::Document(file));
-        Skin everything = data.art;
-        for (const Skin& skin : data.skins) everything.Add(skin);
-        for (const std::string& part : data.parts) {
-            EXPECT_TRUE(part == "none" || everything.Find(part)) << file << " has no art for " << part;
+        std::set<std::string> undrawn(data.parts.begin() + 1, data.parts.end());
+        for (const Skin& skin : data.skins.empty() ? std::vector<Skin>(1) : data.skins) {
+            Skin worn = data.art;
+            worn.Add(skin);
+            for (const std::string& part : data.parts) {
+                // Measuring fails on an element that paints nothing, as drawing it would.
+                if (const Sprite sprite = worn.Find(part); sprite && sprite.Size().x > 0) undrawn.erase(part);
+            }
         }
+        EXPECT_THAT(undrawn, testing::IsEmpty()) << file;
     }
 }
 
