@@ -36,7 +36,7 @@ struct AtlasRegion {
 /// the longest are dropped, and whatever was on them is rasterised again when next needed.
 class Atlas {
 public:
-    static constexpr std::size_t kDefaultBudget = std::size_t{72} << 20;
+    static constexpr std::size_t kDefaultBudget = std::size_t{56} << 20;
 
     explicit Atlas(TextureStore& store, std::size_t budget = kDefaultBudget) : store_(store), budget_(budget) {}
 

@@ -120,7 +120,13 @@ public:
         SDL_UpdateTexture(textures_.at(texture).get(), &area, bitmap.pixels.data(), bitmap.width * kBytesPerPixel);
     }
 
-    void Release(int texture) override { textures_.erase(texture); }
+    void Release(int texture) override {
+        textures_.erase(texture);
+        // Offscreen, nothing else makes the driver finish its queued frames, which keep the texture's memory.
+        const SDL_Rect corner{0, 0, 1, 1};
+        std::uint32_t pixel = 0;
+        SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, kBytesPerPixel);
+    }
 
 private:
     void Submit(const DrawList::Batch& batch) {

@@ -14,11 +14,12 @@ using GridNode = glm::ivec2;
 
 // Lengths are in particle radii.
 constexpr float kReach = 3.9f;
-constexpr float kCell = 0.75f;
+constexpr float kCell = 0.66f;
 constexpr float kTopRim = 0.7f;
 constexpr float kSideRim = 0.22f;
-constexpr float kCloudReach = 7;
-constexpr float kCloudCell = 1.6f;
+constexpr float kCloudReach = 6.5f;
+constexpr float kCloudCell = 1;
+constexpr float kBillowSize = 1.9f;
 constexpr float kGlowReach = 18;
 constexpr float kGlowCell = 3.5f;
 constexpr float kBubbleSpacing = 8;
@@ -31,8 +32,10 @@ constexpr float kSurface = 0.72f;
 /// A bubble has its full size where the liquid all around it is this much denser than at the surface.
 constexpr float kBubbleDensity = 1.3f;
 /// The densities at which a cloud and a glow reach about two thirds of their strength.
-constexpr float kCloudDensity = 2.2f;
+constexpr float kCloudDensity = 1.4f;
 constexpr float kGlowDensity = 14;
+/// A cloud fades out where it is thinner than this.
+constexpr float kCloudEdge = 0.9f;
 /// Inner cells are joined into quads of at most this many, which still follows the shading.
 constexpr int kLongestRun = 4;
 
@@ -151,16 +154,21 @@ private:
     Mesh rim_;
 };
 
-/// Covers a field with a haze whose colour `shade` gives for a thickness from 0 to 1.
+/// Rises from 0 towards 1, and is about two thirds at 1.
+float Saturate(float amount) {
+    return 1 - std::exp(-amount);
+}
+
+/// Covers a field with a haze whose colour `shade` gives for a position and its density.
 template <class Shade>
-void PaintHaze(DrawList& list, const DensityField& field, float fullDensity, Shade shade) {
+void PaintHaze(DrawList& list, const DensityField& field, Shade shade) {
     Mesh mesh;
     std::vector<int> vertexOf(field.Index({0, field.Rows()}), -1);
     const auto vertex = [&](GridNode node) {
         int& index = vertexOf[field.Index(node)];
         if (index < 0) {
             index = static_cast<int>(mesh.vertices.size());
-            mesh.vertices.push_back({field.Position(node), {}, shade(1 - std::exp(-field.At(node) / fullDensity))});
+            mesh.vertices.push_back({field.Position(node), {}, shade(field.Position(node), field.At(node))});
         }
         return index;
     };
@@ -168,10 +176,34 @@ void PaintHaze(DrawList& list, const DensityField& field, float fullDensity, Sha
         for (int x = 0; x + 1 < field.Columns(); ++x) {
             const GridNode cell(x, y);
             if (std::ranges::all_of(kCorners, [&](GridNode corner) { return field.At(cell + corner) == 0; })) continue;
-            for (const std::size_t corner : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(vertex(cell + kCorners[corner]));
+            // Splitting the cell along its more level diagonal keeps the grid from showing at the haze's edge.
+            const auto rise = [&](std::size_t from) {
+                return std::abs(field.At(cell + kCorners[from]) - field.At(cell + kCorners[from + 2]));
+            };
+            const std::size_t first = rise(0) < rise(1) ? 0 : 1;
+            for (const std::size_t corner : {0, 1, 2, 0, 2, 3}) {
+                mesh.indices.push_back(vertex(cell + kCorners[(first + corner) % kCorners.size()]));
+            }
         }
     }
     mesh.Draw(list);
+}
+
+/// Slowly rolling billows, from 0 in the creases to 1 on the crests.
+float Billow(Vec2 position, double time) {
+    const auto wave = [time](float phase, double pace) { return static_cast<float>(std::sin(phase + pace * time)); };
+    const Vec2 warped = position + Vec2(wave(position.y * 0.8f, 0.9), wave(position.x * 0.7f, -0.7));
+    return 0.5f + (wave(warped.x, 0.5) + wave(warped.y * 1.2f, -1.1)) / 4;
+}
+
+void PaintCloud(DrawList& list, std::span<const Vec2> particles, const LiquidStyle& style, double time) {
+    const DensityField field(particles, kCloudReach * style.radius, kCloudCell * style.radius);
+    PaintHaze(list, field, [&](Vec2 position, float density) {
+        const float billow = Billow(position / (kBillowSize * style.radius), time);
+        const float thickness = Saturate(density * (0.5f + billow) / kCloudDensity);
+        const Color color = style.fill.At(thickness * (1.2f - billow));
+        return color.WithAlpha(color.a * glm::smoothstep(0.f, kCloudEdge, thickness));
+    });
 }
 
 /// Bubbles sit on an endless, jittered lattice that drifts upward, and show only where it lies deep in the liquid.
@@ -208,13 +240,13 @@ void PaintLiquid(DrawList& list, std::span<const Vec2> particles, const LiquidSt
 
     if (style.glow.a > 0) {
         list.SetBlend(Blend::Additive);
-        PaintHaze(list, DensityField(shown, kGlowReach * radius, kGlowCell * radius), kGlowDensity,
-                  [&](float thickness) { return style.glow.WithAlpha(style.glow.a * thickness); });
+        PaintHaze(list, DensityField(shown, kGlowReach * radius, kGlowCell * radius), [&](Vec2, float density) {
+            return style.glow.WithAlpha(style.glow.a * Saturate(density / kGlowDensity));
+        });
         list.SetBlend(Blend::Normal);
     }
     if (style.soft) {
-        PaintHaze(list, DensityField(shown, kCloudReach * radius, kCloudCell * radius), kCloudDensity,
-                  [&](float thickness) { return style.fill.At(thickness) * Color::White().WithAlpha(thickness); });
+        PaintCloud(list, shown, style, time);
         return;
     }
     const DensityField field(shown, kReach * radius, kCell * radius);
