@@ -80,14 +80,13 @@ bool IsAtPath(const SceneObject& object, std::string_view path) {
     return false;
 }
 
-SceneObject* FindActiveBelow(const SceneObject& parent, std::string_view path) {
+void CollectActive(const SceneObject& parent, std::string_view path, std::vector<SceneObject*>& found) {
     for (int i = 0; i < parent.ChildCount(); ++i) {
         SceneObject& child = parent.Child(i);
         if (!child.ActiveSelf()) continue;
-        if (IsAtPath(child, path)) return &child;
-        if (SceneObject* found = FindActiveBelow(child, path)) return found;
+        if (IsAtPath(child, path)) found.push_back(&child);
+        CollectActive(child, path, found);
     }
-    return nullptr;
 }
 
 }  // namespace
@@ -134,11 +133,15 @@ std::vector<SceneObject*> Roots() {
     return Service<Stage>().LoadedRoots();
 }
 
+std::vector<SceneObject*> FindAllActive(std::string_view path) {
+    std::vector<SceneObject*> found;
+    for (const SceneObject* root : Roots()) CollectActive(*root, path, found);
+    return found;
+}
+
 SceneObject* FindActive(std::string_view path) {
-    for (const SceneObject* root : Roots()) {
-        if (SceneObject* found = FindActiveBelow(*root, path)) return found;
-    }
-    return nullptr;
+    const std::vector<SceneObject*> found = FindAllActive(path);
+    return found.empty() ? nullptr : found.front();
 }
 
 void ApplyChanges() {

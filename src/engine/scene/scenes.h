@@ -60,6 +60,7 @@ std::vector<SceneObject*> Roots();
 /// The first object with that name that is active in the hierarchy, or null. In "panel/title", the earlier names are
 /// those of objects above it. It walks every scene.
 SceneObject* FindActive(std::string_view path);
+std::vector<SceneObject*> FindAllActive(std::string_view path);
 
 /// The first `T` in the loaded scenes, or null. It walks every scene.
 template <class T>

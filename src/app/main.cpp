@@ -1,0 +1,58 @@
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "app/app.h"
+#include "engine/audio/speakers.h"
+#include "engine/core/frame.h"
+#include "engine/haptics/haptics.h"
+#include "engine/input/device_input.h"
+#include "engine/render/display.h"
+#include "engine/web/browser.h"
+
+namespace vantry {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<float>;
+
+/// The pace of a window whose driver does not wait for the display.
+constexpr int kFastestFps = 240;
+constexpr Duration kRestWhileMinimised{0.1f};
+
+int Play(const AppOptions& options, const std::string& /*file*/) {
+    App app(options);
+    Display display({.title = "Vantry", .size = options.environment.screenSize, .vsync = !options.fps});
+    Speakers::Open();
+    Haptics::UseControllers();
+    UseSystemBrowser();
+    const ScopedSubscription drawing = OnFrame(Phase::Draw, [&] { display.Draw(); });
+
+    bool open = true;
+    bool minimised = false;
+    DeviceInput devices;
+    devices.onQuit.Add([&] { open = false; });
+    devices.onFocus.Add([&](bool focused) { app.SetFocused(focused); });
+    devices.onPause.Add([&](bool paused) { app.SetPaused(minimised = paused); });
+
+    const Duration shortestFrame(1.0f / static_cast<float>(options.fps.value_or(kFastestFps)));
+    for (Clock::time_point last = Clock::now(); open; devices.Poll()) {
+        std::this_thread::sleep_for((minimised ? kRestWhileMinimised : shortestFrame) - (Clock::now() - last));
+        const Duration elapsed = Clock::now() - last;
+        last += std::chrono::duration_cast<Clock::duration>(elapsed);
+        if (minimised) continue;
+        display.SyncScreenSize();
+        app.RunFrame(elapsed.count());
+    }
+    return 0;
+}
+
+}  // namespace
+}  // namespace vantry
+
+int main(int argc, char** argv) {
+    const vantry::Program program{.name = "vantry",
+                                  .summary = "Pull the pins, cut the ropes, save the princess.",
+                                  .seed = std::random_device()()};
+    return vantry::RunProgram(program, argc, argv, vantry::Play);
+}
