@@ -2,6 +2,7 @@
 
 #include "engine/physics/colliders.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/spatial.h"
 #include "engine/scene/component_registry.h"
 
 namespace vantry {
@@ -14,6 +15,8 @@ void RegisterPhysicsComponents(ComponentRegistry& registry) {
     registry.Add<PolygonCollider>("PolygonCollider");
     registry.Add<FixedJoint>("FixedJoint");
     registry.Add<HingeJoint>("HingeJoint");
+    registry.Add<Body3D>("Body3D");
+    registry.Add<Collider3D>("Collider3D");
 }
 
 }  // namespace vantry

@@ -148,8 +148,12 @@ void ApplyChanges() {
     auto& requests = Service<State>().requests;
     // Taken out of the list, because a scene that wakes may ask for another; that one waits for the next frame.
     std::vector<Request> current = std::exchange(requests, {});
+    bool replacementPending = false;
     for (Request& request : current) {
+        // A scene that joined ahead of a held replacement asked for before it would be swept away by it.
+        if (replacementPending && request.mode == LoadMode::Additive) continue;
         if (!request.operation->isDone) Advance(request);
+        replacementPending |= request.mode == LoadMode::Single && !request.operation->isDone;
     }
     std::erase_if(current, [](const Request& request) { return request.operation->isDone; });
     requests.insert(requests.begin(), current.begin(), current.end());

@@ -1,6 +1,7 @@
 #include "foundation/util/objects.h"
 
 #include "engine/core/service.h"
+#include "engine/physics/spatial.h"
 #include "engine/scene/stage.h"
 
 namespace vantry {
@@ -14,6 +15,17 @@ void CollectBelow(const SceneObject& parent, std::vector<SceneObject*>& objects)
 }
 
 }  // namespace
+
+void ObjectUtils::CopyRigidbody(const Body3D& from, Body3D& to) {
+    to.mass = from.mass;
+    to.drag = from.drag;
+    to.angularDrag = from.angularDrag;
+    to.constraints = from.constraints;
+    to.freezeRotation = from.freezeRotation;
+    to.useGravity = from.useGravity;
+    to.isKinematic = from.isKinematic;
+    to.collisionDetection = from.collisionDetection;
+}
 
 std::vector<SceneObject*> AssetUtils::AllObjects() {
     std::vector<SceneObject*> objects;

@@ -13,6 +13,8 @@
 
 namespace vantry {
 
+class Body3D;
+
 /// Where `ObjectUtils::AutoGet` looks. Both searches start with the object itself.
 enum class GetDir { Self = 0, Child = 1, Parent = 2 };
 
@@ -68,6 +70,9 @@ void ClearChildrenOfType(SceneObject& t, bool immediate = false, bool /*asset*/ 
         }
     }
 }
+
+/// Gives `to` all the settings of `from`.
+void CopyRigidbody(const Body3D& from, Body3D& to);
 
 /// With `scene`, every active `T` in the loaded scenes, each paired with the text "scene".
 template <class T>

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace vantry {
+
+class RawImage;
+
+/// Makes the raw image on its object scroll endlessly, in game time.
+class ImageClamp final : public Component {
+public:
+    /// The way that the picture appears to move.
+    enum class EDirection { Left = 0, Right = 1, Up = 2, Down = 3 };
+
+    EDirection eDirection = EDirection::Right;
+    /// Widths, or heights, of the sprite a second.
+    float speed = 0;
+
+    void Describe(Fields& fields) override;
+    void Awake() override;
+    void Update() override;
+
+private:
+    Ref<RawImage> image_;
+};
+
+}  // namespace vantry
