@@ -5,6 +5,7 @@
 #include "state/pools/object_pooler_manager.h"
 #include "state/save/data_controller.h"
 #include "state/skeleton/spine_handle.h"
+#include "state/sound/sound_manager.h"
 
 namespace vantry {
 
@@ -16,6 +17,7 @@ void RegisterStateComponents(ComponentRegistry& registry) {
     registry.Add<ObjectPoolerManager>("ObjectPoolerManager");
     registry.Add<ObjectPoolManagerHaveScript>("ObjectPoolManagerHaveScript");
     registry.Add<SpineHandle>("SpineHandle");
+    registry.Add<SoundManager>("SoundManager");
 }
 
 }  // namespace vantry

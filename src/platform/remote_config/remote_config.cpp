@@ -1,14 +1,12 @@
 #include "platform/remote_config/remote_config.h"
 
-#include <algorithm>
-#include <cctype>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/environment.h"
-#include "engine/core/parse.h"
 #include "engine/core/service.h"
+#include "engine/core/text.h"
 #include "engine/web/web_client.h"
 #include "platform/data_file.h"
 
@@ -43,10 +41,10 @@ Task<RemoteConfig::FetchInfo> RemoteConfig::Fetch() {
     WebResponse response = co_await vantry::Fetch(request);
     if (response.status == kTooManyRequests) {
         const std::chrono::seconds pause(ParseNumber<int>(response.headers["Retry-After"]).value_or(0));
-        co_return FetchInfo{FetchStatus::Failure, FailureReason::Throttled, Time::LocalNow() + pause};
+        co_return FetchInfo{.throttledUntil = Time::LocalNow() + pause};
     }
     fetched_ = response.Succeeded() ? ValuesFrom(response.body) : std::nullopt;
-    co_return fetched_ ? FetchInfo{FetchStatus::Success} : FetchInfo{FetchStatus::Failure, FailureReason::Error};
+    co_return FetchInfo{.succeeded = fetched_.has_value()};
 }
 
 void RemoteConfig::Activate() {
@@ -67,11 +65,10 @@ std::optional<int> RemoteConfig::Integer(const std::string& key) const {
 }
 
 std::optional<bool> RemoteConfig::Boolean(const std::string& key) const {
-    auto word = Text(key);
+    const auto word = Text(key);
     if (!word) return std::nullopt;
-    std::ranges::transform(*word, word->begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (kTrueWords.contains(*word)) return true;
-    if (kFalseWords.contains(*word)) return false;
+    if (kTrueWords.contains(ToLower(*word))) return true;
+    if (kFalseWords.contains(ToLower(*word))) return false;
     return std::nullopt;
 }
 

@@ -15,13 +15,10 @@ class RemoteConfig {
 public:
     using Values = std::map<std::string, std::string>;
 
-    enum class FetchStatus { Success, Failure, Pending };
-    enum class FailureReason { Invalid, Throttled, Error };
-
     struct FetchInfo {
-        FetchStatus status = FetchStatus::Pending;
-        FailureReason reason = FailureReason::Invalid;
-        DateTime throttledUntil{};
+        bool succeeded = false;
+        /// Set when the server asked to be left alone for a while.
+        std::optional<DateTime> throttledUntil{};
     };
 
     RemoteConfig();

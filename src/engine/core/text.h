@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace vantry {
 
@@ -15,5 +17,11 @@ std::optional<Number> ParseNumber(std::string_view text) {
     if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
     return value;
 }
+
+/// The pieces of `text` between separators, empty ones included, so there is always at least one.
+std::vector<std::string> Split(std::string_view text, char separator);
+
+/// `text` with its ASCII capitals made small.
+std::string ToLower(std::string_view text);
 
 }  // namespace vantry
