@@ -21,6 +21,18 @@ inline constexpr std::string_view kTagChest = "Chest";
 inline constexpr std::string_view kTagItem = "Item";
 inline constexpr std::string_view kTagWallBottom = "Wall_Bottom";
 inline constexpr std::string_view kTagSword = "Sword";
+inline constexpr std::string_view kTagBodyPlayer = "BodyPlayer";
+inline constexpr std::string_view kTagHostage = "Hostage";
+inline constexpr std::string_view kTagEnemy = "Enemy";
+inline constexpr std::string_view kTagWolf = "Wolf";
+inline constexpr std::string_view kTagMeat = "Meat";
+inline constexpr std::string_view kTagRope = "Rope";
+inline constexpr std::string_view kTagTrap = "Trap_Other";
+inline constexpr std::string_view kTagArrow = "arrow";
+inline constexpr std::string_view kTagBullet = "Bullet";
+inline constexpr std::string_view kTagSpecialItem = "SpecialItem";
+inline constexpr std::string_view kTagHurdle = "Chan";
+inline constexpr std::string_view kTagChangeDir = "ChangeDir";
 
 // The wallet.
 
