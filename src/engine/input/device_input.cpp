@@ -45,6 +45,13 @@ void HandleKey(const SDL_KeyboardEvent& event) {
     }
 }
 
+/// A trackpad reports its fingers too, but they are not places on the screen.
+bool IsTrackpad(SDL_TouchID device) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;  // Asking would crash.
+    const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(device);
+    return type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+}
+
 void ShowKeyboard(bool shown) {
     if (shown) {
         SDL_StartTextInput();
@@ -109,9 +116,7 @@ void DeviceInput::HandleMouse(const SDL_Event& event) {
 
 void DeviceInput::HandleTouch(const SDL_Event& event) {
     const SDL_TouchFingerEvent& touch = event.tfinger;
-    // A trackpad reports its fingers too, but they are not places on the screen.
-    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(touch.touchId);
-    if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
+    if (IsTrackpad(touch.touchId)) return;
 
     if (event.type == SDL_FINGERDOWN) fingers_.try_emplace(touch.fingerId, ++lastPointerId_);
     const auto finger = fingers_.find(touch.fingerId);
