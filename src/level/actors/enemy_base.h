@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/physics/queries.h"
+#include "engine/scene/component.h"
+#include "level/actors/unit_state.h"
+#include "level/hazards/items.h"
+
+namespace vantry {
+
+class Body;
+class EnemyHandleEvent;
+class HostageManager;
+class PlayerManager;
+class SkeletonView;
+
+/// An enemy on foot. Each physics step it looks along its floor, goes for what it sees and strikes what is in reach.
+class EnemyBase : public Component, public IExplodeReceiver {
+public:
+    /// A melee enemy walks and strikes, a ranged one stands and shoots, and a monster only turns and threatens.
+    enum class ENEMY_TYPE { MELEE, RANGE, MONSTER };
+    enum class CHAR_STATE { PLAYING, DIE, WIN, RUNNING };
+    enum class CHECKATTACK { Attack, idle };
+
+    ENEMY_TYPE enemyType = ENEMY_TYPE::MELEE;
+    /// Its `ScaleX` is the facing: above 0 is to the right.
+    Ref<SkeletonView> saPlayer;
+    Ref<EnemyHandleEvent> eventHandle;
+    Ref<Body> rig;
+    float moveSpeed = 0;
+    /// Shown over the corpse.
+    Ref<SceneObject> skull;
+    /// The zones at the feet, the trunk and the head. Any may be missing.
+    Ref<SceneObject> gGround, body, head;
+
+    // The probes' layers and ends.
+    LayerMask lmColl;       ///< What it sees to either side, and what blocks the view.
+    LayerMask lmPlayer;     ///< The hero and the hostage within reach.
+    LayerMask lmMapObject;  ///< What it stands on.
+    LayerMask layerWolf;    ///< Wolves within reach.
+    Ref<SceneObject> center, left, right, ground;
+    /// Its reach ends at `leftAttack` when it faces right, and at `rightAttack` when it faces left.
+    Ref<SceneObject> leftAttack, rightAttack;
+
+    std::string str_idle, str_Att, str_Run;
+    std::string dieAnimation, dieFireAnimation, dieIceAnimation;
+    std::string eatHolyWater, idleHolyWater, attackHolyWater, runHolyWater;
+
+    CHAR_STATE _charStage = CHAR_STATE::PLAYING;
+    CHECKATTACK _checkattack = CHECKATTACK::idle;
+    /// What it is walking or turning towards.
+    Ref<SceneObject> target;
+    /// What it last saw to the left, to the right, and within reach.
+    CastHit hit2D, hit2D_1, hitPlayer;
+    /// The hero or the hostage has begun the blow that will kill it.
+    bool DeathMark = false;
+    bool IsTakeHolyWater = false;
+
+    void Describe(Fields& fields) override;
+
+    bool IsDead() const { return _charStage == CHAR_STATE::DIE; }
+    /// Whether it has neither died nor won.
+    bool IsInPlay() const { return _charStage == CHAR_STATE::PLAYING || _charStage == CHAR_STATE::RUNNING; }
+
+    /// Kills it, holy water or not. The dead ignore this.
+    virtual void OnDie(EDieReason dieReason);
+    void OnExplodedAt(BombItem* bomb) override;
+    /// Drinks the bottle, after which no hazard harms it.
+    void OnTakeHolyWater(SceneObject& holyWater);
+
+    /// Plays an animation, unless it is the current one.
+    void PlayAnim(const std::string& anim, bool isLoop);
+    void PlayIdle();
+    void PlayMove(bool isLoop);
+    void PlayAttack(bool isLoop);
+    void PlayApear();
+};
+
+}  // namespace vantry
