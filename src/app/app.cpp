@@ -1,13 +1,31 @@
 #include "app/app.h"
 
 #include "app/components.h"
+#include "engine/core/log.h"
+#include "engine/core/service.h"
 #include "engine/scene/scenes.h"
+#include "server/server.h"
 
 namespace vantry {
+namespace {
+
+/// With no server named, the game runs its own on loopback. If it cannot, it plays on as if the server were down.
+void StartOwnServer(Environment& environment) {
+    if (environment.offline || !environment.serverUrl.empty()) return;
+    try {
+        const auto database = environment.dataDir.empty() ? ":memory:" : environment.dataDir / "server.db";
+        environment.serverUrl = Provide<Server>(database, ServerConfig::Load(Assets::PathOf("server.yaml"))).Url();
+    } catch (const std::runtime_error& error) {
+        Log::Warning("the online services are unavailable: {}", error.what());
+    }
+}
+
+}  // namespace
 
 App::App(const AppOptions& options) : engine_(options.environment), firstScene_(options.scene) {
     if (!options.assetOverlay.empty()) Assets::Overlay(options.assetOverlay);
     RegisterComponents();
+    StartOwnServer(Service<Environment>());
 }
 
 App::~App() {

@@ -9,6 +9,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/shine_effect.h"
 #include "engine/widgets/toggle.h"
 #include "engine/widgets/ui_rect.h"
 
@@ -30,6 +31,7 @@ void RegisterWidgetComponents(ComponentRegistry& registry) {
     registry.Add<ScrollView>("ScrollView");
     registry.Add<Toggle>("Toggle");
     registry.Add<UiRect>("UiRect");
+    registry.Add<ShineEffect>("ShineEffect");
 }
 
 }  // namespace vantry
