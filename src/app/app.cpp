@@ -3,6 +3,7 @@
 #include "app/components.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/scenes.h"
 #include "server/server.h"
 
@@ -39,7 +40,11 @@ void App::RunFrame(float seconds) {
 }
 
 void App::Launch() {
-    Scenes::Load(firstScene_.empty() ? Scenes::NameAt(0) : firstScene_);
+    const std::string launcher = Scenes::NameAt(0);
+    const std::string scene = firstScene_.empty() ? launcher : firstScene_;
+    // The first scene brings the managers that every other one relies on.
+    if (scene != launcher) Instantiate("prefabs/managers/Managers");
+    Scenes::Load(scene);
 }
 
 }  // namespace vantry

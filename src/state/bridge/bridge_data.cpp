@@ -42,13 +42,28 @@ Task<LoadedLevel> BridgeData::GetLevel(int levelIndex) {
     Service<LevelLoading>().starting();
     const bool designed = levelIndex < Config::MaxLevelCanReach();
     const int index = designed ? levelIndex : ReplayOrder::LevelFor(levelIndex, CacheLevels);
-    const Ref<SceneObject> prefab = co_await Templates::LoadAsync(fmt::format("Level{}", index + 1));
+    const Ref<SceneObject> prefab = co_await LoadLevel(fmt::format("Level{}", index + 1));
     co_return LoadedLevel{prefab, index};
 }
 
 Task<Ref<SceneObject>> BridgeData::GetHardLevel(int hardLevel) {
     Service<LevelLoading>().starting();
-    co_return co_await Templates::LoadAsync(fmt::format("HardLevel{}", hardLevel + 1));
+    co_return co_await LoadLevel(fmt::format("HardLevel{}", hardLevel + 1));
+}
+
+Task<Ref<SceneObject>> BridgeData::LoadLevel(std::string key) {
+    const Ref<SceneObject> prefab = co_await Templates::LoadAsync(key);
+    loadedLevels_[key] = prefab;
+    co_return prefab;
+}
+
+void BridgeData::UnloadLevelsUnless(const std::function<bool(const SceneObject&)>& wanted) {
+    std::erase_if(loadedLevels_, [&](const auto& entry) {
+        const auto& [key, prefab] = entry;
+        if (prefab && wanted(*prefab)) return false;
+        Templates::Unload(key);
+        return true;
+    });
 }
 
 Task<Ref<SceneObject>> BridgeData::GetRoom(int index) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +64,9 @@ public:
     Task<Ref<SceneObject>> GetHardLevel(int hardLevel);
     Task<Ref<SceneObject>> GetRoom(int index);
 
+    /// Unloads each level template loaded so far for which `wanted` is false.
+    void UnloadLevelsUnless(const std::function<bool(const SceneObject&)>& wanted);
+
     /// Reads the stored replay order, if the player is past the designed levels.
     void CheckCacheLevel();
 
@@ -75,8 +80,10 @@ public:
     bool IsUserBanned() const;
 
 private:
+    Task<Ref<SceneObject>> LoadLevel(std::string key);
     Routine DetectCountry();
 
+    std::map<std::string, Ref<SceneObject>> loadedLevels_;
     std::string country_;
 };
 

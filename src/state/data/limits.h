@@ -4,6 +4,9 @@ namespace vantry {
 
 inline constexpr int kWorldCount = 12;
 inline constexpr int kItemsPerWorld = 8;
+/// The last level of each such run holds a room item.
+inline constexpr int kLevelsPerRoomItem = 5;
+inline constexpr int kLevelsPerWorld = kLevelsPerRoomItem * kItemsPerWorld;
 inline constexpr int kHardLevelCount = 40;
 
 inline constexpr int kCastleMapCount = 6;

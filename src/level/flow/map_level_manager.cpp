@@ -1,0 +1,46 @@
+#include "level/flow/map_level_manager.h"
+
+#include "level/flow/game_manager.h"
+
+namespace vantry {
+
+void MapLevelManager::Describe(Fields& fields) {
+    fields("loadListStick", loadListStick);
+    fields("isReadOnly", isReadOnly);
+    fields("trHostage", trHostage);
+    fields("trGems", trGems);
+    fields("eQuestType", eQuestType);
+    fields("trTarget", trTarget);
+}
+
+void MapLevelManager::Awake() {
+    Instance = this;
+    FetchGemObject();
+}
+
+void MapLevelManager::Start() {
+    if (eQuestType == EQuestType::SaveHostage) trTarget = trHostage;
+    if (eQuestType == EQuestType::Collect) trTarget = trGems;
+
+    GameManager* game = GameManager::instance.Get();
+    if (!game) return;
+    if (game->isTest) {
+        game->gameState = EGameState::Playing;
+        game->Adopt(*this);
+    }
+    game->OnInitQuestText(eQuestType);
+}
+
+void MapLevelManager::OnWin() {
+    if (!GameManager::instance->IsLost()) GameManager::instance->ShowWinPanel();
+}
+
+void MapLevelManager::OnLose() {
+    GameManager::instance->ShowLosePanel();
+}
+
+void MapLevelManager::FetchGemObject(Ref<GemHandles> spawn) {
+    if (spawn) GemSpawnObject = spawn;
+}
+
+}  // namespace vantry

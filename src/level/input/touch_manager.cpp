@@ -1,0 +1,88 @@
+#include "level/input/touch_manager.h"
+
+#include "engine/input/input.h"
+#include "engine/physics/queries.h"
+#include "engine/render/camera.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/scene/instantiate.h"
+#include "engine/widgets/image.h"
+#include "level/flow/game_manager.h"
+#include "state/data/utils.h"
+#include "state/sound/sound_manager.h"
+
+namespace vantry {
+namespace {
+
+bool IsBlocked(const GameManager& game) {
+    if (game.gameState != EGameState::Playing) return true;
+    if (game.isTest) return false;
+    return game.gPanelWin->Object().ActiveSelf();
+}
+
+void PullIfPin(const CastHit& hit) {
+    if (!hit || !hit.collider->Object().HasTag(Utils::kTagStickBarrier)) return;
+}
+
+bool CutIfRope(const CastHit& hit) {
+    if (!hit || !hit.collider->Object().HasTag("Rope")) return false;
+    PlayClip(&SoundManager::acCutRope);
+    return true;
+}
+
+}  // namespace
+
+void TouchManager::Describe(Fields& fields) {
+    fields("lmTouch", lmTouch);
+    fields("thisCamera", thisCamera);
+    fields("slicerPrefab", slicerPrefab);
+    fields("_trail", _trail);
+}
+
+void TouchManager::Start() {
+    if (!_trail) _trail = Instantiate(*slicerPrefab);
+    _trail->Clear();
+    _trail->Object().SetActive(false);
+}
+
+void TouchManager::Update() {
+    const Input& input = Service<Input>();
+    const GameManager& game = *GameManager::instance;
+    const bool blocked = IsBlocked(game);
+
+    if (!blocked && input.PointerDown() && !game.isShowEvent) Press(input.PointerPosition());
+    // A release counts even while the level is blocked, or a hovering mouse would go on pulling pins afterwards.
+    if (input.PointerUp()) {
+        Release();
+    } else if (!blocked && cutOn_) {
+        Hold(input.PointerPosition());
+    }
+}
+
+void TouchManager::Press(Vec2 screenPosition) {
+    _trail->Clear();
+    cutOn_ = true;
+    oldMouse_ = thisCamera->ScreenToWorld(screenPosition);
+    PullIfPin(Physics::Linecast(oldMouse_, oldMouse_, lmTouch));
+}
+
+void TouchManager::Hold(Vec2 screenPosition) {
+    const Vec2 currentMouse = thisCamera->ScreenToWorld(screenPosition);
+    const CastHit hit = Physics::Linecast(std::exchange(oldMouse_, currentMouse), currentMouse, lmTouch);
+    if (!CutIfRope(hit)) PullIfPin(hit);
+
+    if (!GameManager::instance->canUseTrail) return;
+    _trail->Object().SetActive(true);
+    MoveTrailToCursor(screenPosition);
+}
+
+void TouchManager::Release() {
+    cutOn_ = false;
+    _trail->Clear();
+    _trail->Object().SetActive(false);
+}
+
+void TouchManager::MoveTrailToCursor(Vec2 screenPosition) {
+    _trail->Object().SetPosition(thisCamera->ScreenToWorld(screenPosition));
+}
+
+}  // namespace vantry
