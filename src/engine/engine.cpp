@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animator/animator.h"
 #include "engine/async/scheduler.h"
 #include "engine/async/worker_pool.h"
 #include "engine/audio/components.h"
@@ -28,6 +29,7 @@ void RegisterEngineComponents([[maybe_unused]] ComponentRegistry& registry) {
     RegisterSkeletonComponents(registry);
 
     RegisterAudioComponents(registry);
+    registry.Add<Animator>("Animator");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/node.h"
 
@@ -9,6 +12,8 @@ namespace vantry {
 /// A sound, named by its recipe: "click" is `assets/sound/click.yaml`. The default clip is silence.
 struct AudioClip {
     std::string name;
+    /// Ready samples, for a clip that was decoded and so has no recipe.
+    std::shared_ptr<const std::vector<std::int16_t>> recording{};
 
     explicit operator bool() const { return !name.empty(); }
     friend bool operator==(const AudioClip&, const AudioClip&) = default;

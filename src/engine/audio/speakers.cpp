@@ -56,6 +56,11 @@ Speakers::~Speakers() {
 
 void Speakers::Prepare(const AudioClip& clip) {
     if (!clip || sounds_.contains(clip.name)) return;
+    if (clip.recording) {
+        auto copy = [recording = clip.recording] { return std::make_shared<Samples>(*recording); };
+        sounds_[clip.name] = std::make_unique<Sound>(Sound{RunOnWorker(std::move(copy))});
+        return;
+    }
     auto synthesise = [recipe = SoundRecipe::Read(Assets::Document("sound/" + clip.name))] {
         return std::make_shared<Samples>(Synthesise(recipe));
     };

@@ -9,9 +9,21 @@ namespace {
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
+cairo_surface_t* DecodePng(std::string_view bytes) {
+    const auto read = [](void* closure, unsigned char* into, unsigned length) {
+        auto& rest = *static_cast<std::string_view*>(closure);
+        if (rest.size() < length) return CAIRO_STATUS_READ_ERROR;
+        rest.remove_prefix(rest.copy(reinterpret_cast<char*>(into), length));
+        return CAIRO_STATUS_SUCCESS;
+    };
+    return cairo_image_surface_create_from_png_stream(read, &bytes);
+}
+
+/// A PNG file, or without one the bytes of such a file.
 class PngSource final : public SpriteSource {
 public:
-    PngSource(std::string name, std::filesystem::path file) : SpriteSource(std::move(name)), file_(std::move(file)) {}
+    PngSource(std::string name, std::filesystem::path file, std::string bytes = {})
+        : SpriteSource(std::move(name)), file_(std::move(file)), bytes_(std::move(bytes)) {}
 
     Bitmap Rasterise(int width, int height) const override {
         const Surface image = Load();
@@ -35,20 +47,26 @@ private:
     }
 
     Surface Load() const {
-        Surface image(cairo_image_surface_create_from_png(file_.c_str()), cairo_surface_destroy);
+        Surface image(file_.empty() ? DecodePng(bytes_) : cairo_image_surface_create_from_png(file_.c_str()),
+                      cairo_surface_destroy);
         if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) {
-            throw AssetError(fmt::format("{}: not a readable PNG image", file_.string()));
+            throw AssetError(fmt::format("{}: not a readable PNG image", file_.empty() ? Name() : file_.string()));
         }
         return image;
     }
 
     std::filesystem::path file_;
+    std::string bytes_;
 };
 
 }  // namespace
 
 std::unique_ptr<SpriteSource> MakePngSource(std::string name, std::filesystem::path file) {
     return std::make_unique<PngSource>(std::move(name), std::move(file));
+}
+
+std::unique_ptr<SpriteSource> MakePngSourceFromBytes(std::string bytes) {
+    return std::make_unique<PngSource>("an image in memory", std::filesystem::path(), std::move(bytes));
 }
 
 }  // namespace vantry

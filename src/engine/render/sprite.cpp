@@ -39,8 +39,17 @@ public:
         return source.get();
     }
 
+    const SpriteSource* Adopt(std::string png) {
+        const std::scoped_lock lock(mutex_);
+        if (const auto known = adopted_.find(png); known != adopted_.end()) return known->second.get();
+        auto source = MakePngSourceFromBytes(png);
+        source->Shape();  // a bad image fails here, not when it is first drawn
+        return adopted_.emplace(std::move(png), std::move(source)).first->second.get();
+    }
+
 private:
     std::mutex mutex_;
+    std::map<std::string, std::unique_ptr<SpriteSource>> adopted_;
     std::map<std::string, SvgDocument> documents_;
     std::map<std::pair<std::string, std::string>, std::unique_ptr<SpriteSource>> sources_;
 };
@@ -56,6 +65,12 @@ Sprite::Sprite(std::string_view name) {
     if (name.empty()) return;
     source_ = Library().Find(name);
     if (!source_) throw AssetError(fmt::format("there is no art named '{}'", name));
+}
+
+Sprite Sprite::FromPng(std::string bytes) {
+    Sprite sprite;
+    sprite.source_ = Library().Adopt(std::move(bytes));
+    return sprite;
 }
 
 bool Sprite::Exists(std::string_view name) {

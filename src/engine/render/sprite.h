@@ -33,6 +33,9 @@ public:
     /// Throws if there is no such art. An empty name gives the empty sprite.
     explicit Sprite(std::string_view name);
 
+    /// A sprite of a PNG image held in memory, kept like all art for the whole process. Throws if it is not one.
+    static Sprite FromPng(std::string bytes);
+
     /// Whether there is art of that name.
     static bool Exists(std::string_view name);
 

@@ -16,16 +16,18 @@ void SpriteRenderer::Describe(Fields& fields) {
 void SpriteRenderer::Draw(DrawList& list) {
     if (!sprite) return;
     list.SetTransform(list.Transform() * Flip());
-    list.SetBlend(blend);
+    list.SetBlend(material ? material->shader : blend);
+    const Sprite& art = material && material->mainTexture ? material->mainTexture : sprite;
+    const Color tint = material ? color * material->color : color;
     switch (drawMode) {
         case SpriteDrawMode::Simple:
-            list.DrawSprite(sprite, Unflipped(), color);
+            list.DrawSprite(art, Unflipped(), tint);
             break;
         case SpriteDrawMode::Sliced:
-            list.DrawSliced(sprite, Unflipped(), color, 1 / sprite.UnitScale());
+            list.DrawSliced(art, Unflipped(), tint, 1 / sprite.UnitScale());
             break;
         case SpriteDrawMode::Tiled:
-            list.DrawTiled(sprite, Unflipped(), color, 1 / sprite.UnitScale());
+            list.DrawTiled(art, Unflipped(), tint, 1 / sprite.UnitScale());
             break;
     }
     list.SetBlend(Blend::Normal);

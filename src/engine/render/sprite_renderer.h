@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/draw_list.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 
@@ -19,6 +20,8 @@ public:
     /// The size in world units. A side that is zero keeps the sprite's own.
     Vec2 size{0};
     Blend blend = Blend::Normal;
+    /// A look shared with other renderers. It is given by code, so a clone has none.
+    std::shared_ptr<Material> material;
 
     void Describe(Fields& fields) override;
     void Draw(DrawList& list) override;

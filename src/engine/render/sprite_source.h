@@ -49,5 +49,6 @@ private:
 /// The document must outlive the source.
 std::unique_ptr<SpriteSource> MakeSvgSource(std::string name, const SvgDocument& document, const SvgElement& element);
 std::unique_ptr<SpriteSource> MakePngSource(std::string name, std::filesystem::path file);
+std::unique_ptr<SpriteSource> MakePngSourceFromBytes(std::string bytes);
 
 }  // namespace vantry

@@ -32,6 +32,17 @@ public:
     Observable<ItemEvent<T>> Removed() const { return state_->removed; }
     Observable<ReplaceEvent<T>> Replaced() const { return state_->replaced; }
 
+    /// For keeping a copy in step: tells `add` of each element there is, then each handler of the changes to come.
+    template <class Add, class Replace, class Remove>
+    Subscription Mirror(Add add, Replace replace, Remove remove) const {
+        for (int index = 0; index < Count(); ++index) add(ItemEvent<T>{index, Items()[index]});
+        const SubscriptionGroup all;
+        all.Add(Added().Subscribe(add));
+        all.Add(Replaced().Subscribe(replace));
+        all.Add(Removed().Subscribe(remove));
+        return all.Handle();
+    }
+
 protected:
     struct State {
         std::vector<T> items;

@@ -5,8 +5,8 @@
 #include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/data_file.h"
 #include "engine/core/frame.h"
-#include "platform/data_file.h"
 
 namespace vantry {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/data_file.h"
 #include "engine/core/environment.h"
 #include "engine/core/service.h"
 #include "engine/core/text.h"
 #include "engine/web/web_client.h"
-#include "platform/data_file.h"
 
 namespace vantry {
 namespace {

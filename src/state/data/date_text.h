@@ -1,20 +1,13 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include "engine/core/time.h"
+#include "foundation/util/date_time_text.h"
 
 namespace vantry {
 
 /// The distance between two times.
 using TimeSpan = DateTime::duration;
-
-/// The stored form of a time: "2022-03-14 09:30:00".
-std::string DateTimeText(DateTime time);
-
-/// Reads `DateTimeText`, also with a "T" for the space, or without the seconds or the time of day.
-std::optional<DateTime> ParseDateTimeText(const std::string& text);
 
 /// The stored form of a calendar day, which has no year: "18_3" for 18 March.
 std::string DayStamp(DateTime time);

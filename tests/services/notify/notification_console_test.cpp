@@ -1,6 +1,6 @@
 #include "services/notify/notification_console.h"
 
-#include "platform/data_file.h"
+#include "engine/core/data_file.h"
 #include "state/state_fixture.h"
 
 namespace vantry {

@@ -1,4 +1,4 @@
-#include "platform/data_file.h"
+#include "engine/core/data_file.h"
 
 #include <fstream>
 #include <sstream>
