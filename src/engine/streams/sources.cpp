@@ -52,12 +52,4 @@ Observable<std::int64_t> Every(float seconds) {
     });
 }
 
-Observable<UnitValue> FromSteps(FrameStep step, FramePass pass) {
-    return Observable<UnitValue>([step, pass](const Observer<UnitValue>& out) {
-        StepWhileSubscribed(out, pass, [out, step] {
-            if (!step()) out.OnCompleted();
-        });
-    });
-}
-
 }  // namespace vantry::Streams

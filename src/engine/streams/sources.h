@@ -35,8 +35,4 @@ Observable<UnitValue> After(float seconds);
 /// Counts 0, 1, 2... at the end of each period, at most once a frame.
 Observable<std::int64_t> Every(float seconds);
 
-/// Calls `step` once per pass until it returns false (then completes) or the subscription is disposed.
-/// Each subscription steps its own copy of `step`.
-Observable<UnitValue> FromSteps(FrameStep step, FramePass pass = FramePass::Update);
-
 }  // namespace vantry::Streams
