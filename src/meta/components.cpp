@@ -1,9 +1,12 @@
 #include "meta/components.h"
 
 #include "engine/scene/component_registry.h"
+#include "meta/menu/components.h"
 
 namespace vantry {
 
-void RegisterMetaComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterMetaComponents(ComponentRegistry& registry) {
+    RegisterMenuComponents(registry);
+}
 
 }  // namespace vantry

@@ -23,5 +23,7 @@ std::vector<std::string> Split(std::string_view text, char separator);
 
 /// `text` with its ASCII capitals made small.
 std::string ToLower(std::string_view text);
+/// `text` with its small ASCII letters made capitals.
+std::string ToUpper(std::string_view text);
 
 }  // namespace vantry

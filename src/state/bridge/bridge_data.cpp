@@ -67,7 +67,7 @@ void BridgeData::UnloadLevelsUnless(const std::function<bool(const SceneObject&)
 }
 
 Task<Ref<SceneObject>> BridgeData::GetRoom(int index) {
-    co_return co_await Templates::LoadAsync(fmt::format("Room{}", index + 1));
+    co_return co_await Templates::LoadAsync(fmt::format("rooms/Room{}", index + 1));
 }
 
 void BridgeData::StartDetectCountry() {

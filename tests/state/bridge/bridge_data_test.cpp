@@ -15,7 +15,7 @@ protected:
     void Begin(Environment environment = {}) {
         WriteConfig("maxLevelCanReach: 10\nlevelSkips: [0, 1]");
         Relaunch(std::move(environment));
-        for (const char* prefix : {"Level", "HardLevel", "Room"}) {
+        for (const char* prefix : {"Level", "HardLevel", "rooms/Room"}) {
             Templates::AddSource(prefix, [](SceneObject&, std::string_view key) {
                 if (key.ends_with("99")) throw AssetError("no such template");
             });
