@@ -9,12 +9,19 @@ namespace vantry {
 /// One gem. The hero collects it, and lava burns it.
 class Gems final : public Component {
 public:
+    /// The velocity it starts with, as when it leaps from a chest.
+    Vec2 launch{0};
+
+    void Describe(Fields& fields) override { fields("launch", launch); }
+
     /// Flies to `parent` in `duration` seconds, and vanishes there.
     void CollectByPlayer(SceneObject& parent, float duration);
     /// Ends the flight where it is.
     void Dispose() { flight_.Dispose(); }
 
 private:
+    void Start() override;
+
     Subscription flight_;
 };
 

@@ -47,6 +47,7 @@ private:
     /// Returns whether anybody could still die.
     bool Succumb(EDieReason reason);
     void LandBlow();
+    void IdleAfter(float seconds);
     Routine Untie();
     Routine GiveThanks();
     Routine GiveEgg();

@@ -158,9 +158,9 @@ private:
     bool HasPowerUp() const { return IsTakeSword || IsTakeHolyWater; }
     bool IsOpening() const;
     bool IsObstacleAhead() const;
-    CastHit Probe(const SceneObject& from, const SceneObject& to, LayerMask mask) const;
     void Walk(int sign);
     void StopWalking();
+    void SetGrip(bool grips);
     void TurnAt(const SceneObject& turningPoint);
     void ScanWithHolyWater();
 
@@ -172,6 +172,7 @@ private:
     void TouchGems();
     void CollectGems();
     void StandUpright();
+    void CancelReturnsToIdle();
     void ShowDeath(EDieReason reason);
     Routine RelayLoss();
     Routine DelayWin();
@@ -181,7 +182,8 @@ private:
 
     void Dress();
     void Face(int sign);
-    void PlacePet();
+    void Face(const SceneObject& other);
+    void PlacePets();
     void PlayWithPet(const std::string& anim, bool isLoop);
     void PlayPet(const std::string& anim, bool isLoop = true);
 
@@ -195,6 +197,7 @@ private:
     Subscription animationStarts_;
     Subscription idleAfterAttack_;
     Subscription idleAfterFight_;
+    Subscription idleAfterChange_;
     Subscription gemCollection_;
 };
 

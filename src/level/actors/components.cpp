@@ -1,0 +1,29 @@
+#include "level/actors/components.h"
+
+#include "engine/scene/component_registry.h"
+#include "level/actors/change_dir_controller.h"
+#include "level/actors/chest.h"
+#include "level/actors/gems.h"
+#include "level/actors/head_player.h"
+#include "level/actors/holy_water_item.h"
+#include "level/actors/hostage_manager.h"
+#include "level/actors/player_manager.h"
+#include "level/actors/room_item.h"
+
+namespace vantry {
+
+void RegisterActorComponents(ComponentRegistry& registry) {
+    registry.Add<ChangeDirController>("ChangeDirController");
+    registry.Add<Chest>("Chest");
+    registry.Add<ChestItem>("ChestItem");
+    registry.Add<GemHandles>("GemHandles");
+    registry.Add<Gems>("Gems");
+    registry.Add<HeadPlayer>("HeadPlayer");
+    registry.Add<HolyWaterHostage>("HolyWaterHostage");
+    registry.Add<HolyWaterItem>("HolyWaterItem");
+    registry.Add<HostageManager>("HostageManager");
+    registry.Add<PlayerManager>("PlayerManager");
+    registry.Add<RoomItem>("RoomItem");
+}
+
+}  // namespace vantry
