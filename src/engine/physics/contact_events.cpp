@@ -4,26 +4,26 @@
 
 namespace vantry {
 
-void ContactEvents::Touch(ColliderProxy& a, ColliderProxy& b, bool solid) {
+ColliderProxy::Touch& ContactEvents::TouchOf(ColliderProxy& a, ColliderProxy& b, bool solid) {
     ColliderProxy& older = a.serial < b.serial ? a : b;
     ColliderProxy& newer = a.serial < b.serial ? b : a;
     for (ColliderProxy::Touch& touch : older.touches) {
-        if (touch.serial == newer.serial && touch.solid == solid) {
-            touch.seen = true;
-            return;
-        }
+        if (touch.serial == newer.serial && touch.solid == solid) return touch;
     }
-    older.touches.push_back({newer.serial, solid, true, newer.self});
     events_.push_back({true, older.serial, newer.serial, solid, older.self, newer.self});
+    return older.touches.emplace_back(ColliderProxy::Touch{newer.serial, solid, 0, newer.self});
 }
 
-void ContactEvents::EndUnseen(ColliderProxy& proxy) {
+void ContactEvents::EndLapsed(ColliderProxy& proxy) {
     for (std::size_t i = proxy.touches.size(); i-- > 0;) {
         ColliderProxy::Touch& touch = proxy.touches[i];
-        if (std::exchange(touch.seen, false)) continue;
-        events_.push_back({false, proxy.serial, touch.serial, touch.solid, proxy.self, touch.other});
-        touch = proxy.touches.back();
-        proxy.touches.pop_back();
+        if (touch.count == 0) {
+            events_.push_back({false, proxy.serial, touch.serial, touch.solid, proxy.self, touch.other});
+            touch = proxy.touches.back();
+            proxy.touches.pop_back();
+        } else if (!touch.solid) {
+            touch.count = 0;
+        }
     }
 }
 

@@ -43,7 +43,7 @@ void PhysicsWorld::DropDisabled() {
     }
     for (const auto& proxy : colliders_) {
         if (!proxy->collider || IsDisabled(proxy->body)) solver_.Remove(*proxy);
-        if (!proxy->collider) events_.EndUnseen(*proxy);
+        if (!proxy->collider) events_.EndLapsed(*proxy);
     }
     for (const auto& proxy : bodies_) {
         if (!proxy->body) solver_.Remove(*proxy);
@@ -85,9 +85,8 @@ void PhysicsWorld::PullResults() {
 }
 
 void PhysicsWorld::ReportContacts() {
-    for (const auto& [a, b] : solver_.TouchingPairs()) events_.Touch(*a, *b, true);
-    for (const auto& [a, b] : triggers_.FindOverlaps()) events_.Touch(*a, *b, false);
-    for (const auto& proxy : colliders_) events_.EndUnseen(*proxy);
+    for (const auto& [a, b] : triggers_.FindOverlaps()) events_.NoteOverlap(*a, *b);
+    for (const auto& proxy : colliders_) events_.EndLapsed(*proxy);
     events_.Deliver();
 }
 

@@ -28,9 +28,9 @@ private:
     void ReportContacts();
 
     LayerMatrix matrix_;
-    Solver solver_{matrix_};
-    TriggerSweep triggers_{matrix_};
     ContactEvents events_;
+    Solver solver_{matrix_, events_};
+    TriggerSweep triggers_{matrix_};
 
     Proxies<BodyProxy> bodies_;
     Proxies<ColliderProxy> colliders_;

@@ -59,7 +59,8 @@ struct ColliderProxy {
     struct Touch {
         std::uint32_t serial;
         bool solid;
-        bool seen;
+        /// How many pairs of their pieces are in contact; for a trigger, one if they overlap at this step.
+        int count;
         Ref<Collider> other;
     };
 

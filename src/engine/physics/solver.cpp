@@ -21,21 +21,29 @@ bool IsDynamic(const ColliderProxy& proxy) {
 
 }  // namespace
 
-/// Stands in for Box2D's own filter, which has bits for only sixteen layers.
-class Solver::Filter final : public b2ContactFilter {
+/// Answers Box2D's questions by the layer matrix (its own filter has bits for only sixteen layers), and passes on its news.
+class Solver::Callbacks final : public b2ContactFilter, public b2ContactListener {
 public:
-    explicit Filter(const LayerMatrix& matrix) : matrix_(matrix) {}
+    Callbacks(const LayerMatrix& matrix, ContactEvents& events) : matrix_(matrix), events_(events) {}
 
     bool Collide(const ColliderProxy& a, const ColliderProxy& b) const {
         return matrix_.Collide(a.recipe.layer, b.recipe.layer) && !a.collider->Ignores(*b.collider);
     }
+
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return Collide(*ProxyOf(a), *ProxyOf(b)); }
+    void BeginContact(b2Contact* contact) override { Count(*contact, 1); }
+    void EndContact(b2Contact* contact) override { Count(*contact, -1); }
 
 private:
+    void Count(b2Contact& contact, int change) {
+        events_.CountContacts(*ProxyOf(contact.GetFixtureA()), *ProxyOf(contact.GetFixtureB()), change);
+    }
+
     const LayerMatrix& matrix_;
+    ContactEvents& events_;
 };
 
-Solver::Solver(const LayerMatrix& matrix) : filter_(std::make_unique<Filter>(matrix)) {
+Solver::Solver(const LayerMatrix& matrix, ContactEvents& events) : callbacks_(std::make_unique<Callbacks>(matrix, events)) {
     Reset();
 }
 
@@ -43,7 +51,8 @@ Solver::~Solver() = default;
 
 void Solver::Reset() {
     world_ = std::make_unique<b2World>(b2Vec2(0, -kGravity));
-    world_->SetContactFilter(filter_.get());
+    world_->SetContactFilter(callbacks_.get());
+    world_->SetContactListener(callbacks_.get());
     // `StopTunnelling` does what the game needs of this for a fraction of its cost.
     world_->SetContinuousPhysics(false);
     const b2BodyDef ground;
@@ -93,7 +102,7 @@ void Solver::StopTunnelling(const Proxies<ColliderProxy>& colliders) {
         const Rect path = Swept(core.Bounds(), motion);
         float allowed = length;
         for (const ColliderProxy* obstacle : obstacles_) {
-            if (!obstacle->bounds.Overlaps(path) || !filter_->Collide(*proxy, *obstacle)) continue;
+            if (!obstacle->bounds.Overlaps(path) || !callbacks_->Collide(*proxy, *obstacle)) continue;
             const auto impact = CastCircle(core.points[0], core.radius, direction, allowed, obstacle->pieces);
             // What it was already that deep in has a contact with it, and is the solver's business.
             if (impact && impact->distance > 0) allowed = impact->distance;
@@ -105,15 +114,6 @@ void Solver::StopTunnelling(const Proxies<ColliderProxy>& colliders) {
         body.SetTransform(body.GetPosition() - b2Vec2(excess.x, excess.y), body.GetAngle());
         motion -= excess;
     }
-}
-
-const std::vector<Solver::SolidPair>& Solver::TouchingPairs() {
-    touching_.clear();
-    for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
-        if (!contact->IsTouching()) continue;
-        touching_.emplace_back(ProxyOf(contact->GetFixtureA()), ProxyOf(contact->GetFixtureB()));
-    }
-    return touching_;
 }
 
 Pose Solver::PoseOf(const b2Body& body) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/contact_events.h"
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/proxies.h"
 
@@ -14,9 +15,8 @@ namespace vantry {
 /// on each drop of a liquid makes a step several times dearer.
 class Solver {
 public:
-    using SolidPair = std::pair<ColliderProxy*, ColliderProxy*>;
-
-    explicit Solver(const LayerMatrix& matrix);
+    /// `events` is told whenever two pieces come into contact or part.
+    Solver(const LayerMatrix& matrix, ContactEvents& events);
     ~Solver();
 
     // `Push` carries what the game has changed into the world. `Remove` takes a proxy's part out again; a body has to
@@ -34,14 +34,11 @@ public:
     /// Carries the step's result back to the component and its object.
     void Pull(BodyProxy& proxy);
 
-    /// The colliders in contact now. A pair comes once for each two of its pieces that touch.
-    const std::vector<SolidPair>& TouchingPairs();
-
     /// Starts afresh when nothing is left, so that one level's course does not depend on those before it.
     void ResetIfEmpty();
 
 private:
-    class Filter;
+    class Callbacks;
 
     void Reset();
     void ApplySettings(BodyProxy& proxy);
@@ -55,7 +52,7 @@ private:
     static Pose PoseOf(const b2Body& body);
     static void Teleport(b2Body& body, const Pose& pose);
 
-    std::unique_ptr<Filter> filter_;
+    std::unique_ptr<Callbacks> callbacks_;
     std::unique_ptr<b2World> world_;
     /// What joints to the world hold on to.
     b2Body* ground_ = nullptr;
@@ -65,7 +62,6 @@ private:
     std::vector<b2Joint*> tethers_;
     bool tethersAreStale_ = false;
 
-    std::vector<SolidPair> touching_;
     std::vector<const ColliderProxy*> obstacles_;
 };
 
