@@ -1,4 +1,4 @@
-#include "physics_test.h"
+#include "support/physics_test.h"
 
 namespace vantry {
 namespace {

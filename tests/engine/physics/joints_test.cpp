@@ -1,5 +1,5 @@
 #include "engine/scene/instantiate.h"
-#include "physics_test.h"
+#include "support/physics_test.h"
 
 namespace vantry {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/physics/queries.h"
 
 #include "engine/physics/decompose.h"
-#include "physics_test.h"
+#include "support/physics_test.h"
 
 namespace vantry {
 namespace {
