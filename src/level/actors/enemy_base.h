@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/queries.h"
@@ -14,6 +15,7 @@ class Body;
 class EnemyHandleEvent;
 class HostageManager;
 class PlayerManager;
+class RedWolf;
 class SkeletonView;
 
 /// An enemy on foot. Each physics step it looks along its floor, goes for what it sees and strikes what is in reach.
@@ -57,6 +59,8 @@ public:
     /// The hero or the hostage has begun the blow that will kill it.
     bool DeathMark = false;
     bool IsTakeHolyWater = false;
+    /// The pending return to idle after an attack.
+    Subscription time;
 
     void Describe(Fields& fields) override;
 
@@ -72,10 +76,72 @@ public:
 
     /// Plays an animation, unless it is the current one.
     void PlayAnim(const std::string& anim, bool isLoop);
-    void PlayIdle();
-    void PlayMove(bool isLoop);
-    void PlayAttack(bool isLoop);
-    void PlayApear();
+    // These choose the holy-water form where it applies, and leave a corpse lying.
+    void PlayIdle() { PlayAlive(IsTakeHolyWater ? idleHolyWater : str_idle, true); }
+    void PlayMove(bool isLoop) { PlayAlive(IsTakeHolyWater ? runHolyWater : str_Run, isLoop); }
+    void PlayAttack(bool isLoop) { PlayAlive(IsTakeHolyWater ? attackHolyWater : str_Att, isLoop); }
+    void PlayApear() { PlayAlive(eatHolyWater, false); }
+    void PlaySoundAttack();
+
+protected:
+    void Start() override;
+    void FixedUpdate() override;
+    void OnTriggerEnter(Collider& other) override;
+
+    virtual void InitSoundAttack();
+    /// Whether it goes for what a side probe has met.
+    virtual bool IsPrey(const SceneObject& seen) const;
+    virtual void OnMoveToTarget();
+    virtual void OnPrepareAttack();
+    /// Whether the hazard with this tag is its own element.
+    virtual bool IsAtHomeIn(std::string_view /*tag*/) const { return false; }
+    /// Whether lava takes it with a hiss and a puff.
+    virtual bool Sizzles() const { return true; }
+
+    // Hunting
+
+    /// Lands a blow at each hit event, and goes back to idle after each attack.
+    void ListenForBlows();
+    bool HitDownMapObject() const;
+    /// Looks to both sides and goes for any prey. Returns false, having done nothing, if it cannot hunt just now.
+    bool Prowl();
+    /// What lies on those layers between its centre and the end of its reach.
+    CastHit Reach(LayerMask mask) const;
+    /// Attacks the figure within reach, or else is marked for death by one who can fight back. The hero's sword fight
+    /// lasts `fightSeconds`, and is logged as `fightName`.
+    void Confront(float fightSeconds, std::string_view fightName);
+
+    // Dying
+
+    void PlayDeath(EDieReason reason);
+    /// Stops for good, and keeps only the feet to lie on.
+    void BecomeCorpse();
+    /// Leaves the level's living enemies, which may win it.
+    void LeaveLevel();
+
+    AudioClip attackAudio_;
+
+private:
+    void PlayAlive(const std::string& anim, bool isLoop);
+    bool IsAttackAnimation(const std::string& anim) const { return anim == str_Att || anim == attackHolyWater; }
+    void HandleEndAnimation(const std::string& started);
+
+    bool FacesRight() const;
+    Vec2 ReachEnd() const;
+    RedWolf* WolfInReach() const;
+    void Halt();
+    void Aim();
+    void Shoot();
+    void LandBlow();
+    Routine CountToEndAttack(float seconds);
+    Routine CountToEndAttackAndDieFire(float waitTime);
+
+    CastHit hitWolf_;
+    /// Whom the current attack is aimed at.
+    Ref<PlayerManager> playerTarget_;
+    Ref<HostageManager> hostageTarget_;
+    Subscription animationStarts_;
+    Subscription idleAfterWolf_;
 };
 
 }  // namespace vantry

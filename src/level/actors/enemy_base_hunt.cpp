@@ -1,0 +1,229 @@
+#include "engine/async/wait.h"
+#include "engine/core/log.h"
+#include "engine/physics/body.h"
+#include "engine/skeleton/skeleton_view.h"
+#include "level/actors/enemy_base.h"
+#include "level/actors/enemy_zones.h"
+#include "level/actors/hostage_manager.h"
+#include "level/actors/player_manager.h"
+#include "level/actors/red_wolf.h"
+#include "level/flow/game_manager.h"
+#include "state/data/utils.h"
+#include "state/pools/object_pooler_manager.h"
+
+namespace vantry {
+namespace {
+
+constexpr float kGroundProbeRadius = 0.05f;
+constexpr float kArrowSpeed = 6;
+constexpr float kIdleAfterShotSeconds = 0.45f;
+constexpr float kWolfFightSeconds = 1;
+constexpr float kIdleAfterWolfSeconds = 0.56f;
+constexpr float kArcherIdleAfterWolfSeconds = 1.2f;
+
+bool IsLevelOver() {
+    const EGameState state = GameManager::instance->gameState;
+    return state == EGameState::Win || state == EGameState::Lose;
+}
+
+/// The `T` that the collider of a hit belongs to, or null.
+template <class T>
+T* OwnerOf(const CastHit& hit) {
+    return hit ? hit.collider->Object().GetComponentInParent<T>() : nullptr;
+}
+
+/// Plays the failure haptic, unless `felt` says that this death has had it.
+void FeelDeath(bool& felt) {
+    if (!std::exchange(felt, true)) GameManager::instance->FailureButton();
+}
+
+}  // namespace
+
+void EnemyBase::FixedUpdate() {
+    if (!Prowl()) return;
+
+    hitPlayer = Reach(lmPlayer);
+    if (hitPlayer) OnPrepareAttack();
+
+    hitWolf_ = Reach(layerWolf);
+    if (!WolfInReach()) return;
+    OnPrepareAttack();
+    if (idleAfterWolf_.IsDisposed()) {
+        const float seconds = enemyType == ENEMY_TYPE::RANGE ? kArcherIdleAfterWolfSeconds : kIdleAfterWolfSeconds;
+        idleAfterWolf_ = After(*this, seconds, [this] { PlayIdle(); });
+    }
+}
+
+bool EnemyBase::Prowl() {
+    if (_charStage != CHAR_STATE::PLAYING) return false;
+    if (IsLevelOver()) {
+        Halt();
+        return false;
+    }
+    if (!HitDownMapObject()) return false;
+
+    hit2D = Physics::Linecast(center->Position(), left->Position(), lmColl);
+    hit2D_1 = Physics::Linecast(center->Position(), right->Position(), lmColl);
+    if (hitPlayer) return true;
+
+    // With prey on both sides, the right wins.
+    for (const CastHit* seen : {&hit2D_1, &hit2D}) {
+        if (!*seen || !IsPrey(seen->collider->Object())) continue;
+        target = seen->collider->Object();
+        OnMoveToTarget();
+        return true;
+    }
+    Halt();
+    return true;
+}
+
+bool EnemyBase::HitDownMapObject() const {
+    return Physics::OverlapCircle(ground->Position(), kGroundProbeRadius, lmMapObject) != nullptr;
+}
+
+bool EnemyBase::IsPrey(const SceneObject& seen) const {
+    if (const auto* hostage = seen.GetComponentInParent<HostageManager>()) return !hostage->IsDead();
+    if (const auto* hero = seen.GetComponentInParent<PlayerManager>()) {
+        return !hero->IsDead() && _checkattack == CHECKATTACK::idle &&
+               hero->_checkattack == PlayerManager::CHECKATTACK::idle;
+    }
+    const auto* wolf = seen.GetComponentInParent<RedWolf>();
+    return wolf && !wolf->IsDead() && !hitWolf_;
+}
+
+void EnemyBase::OnMoveToTarget() {
+    if (!target) return;
+    const auto sign = static_cast<float>(Utils::ChangeScale(Object().Position(), target->Position()));
+    saPlayer->SetScaleX(sign);
+    if (enemyType == ENEMY_TYPE::RANGE) return Aim();
+    if (enemyType == ENEMY_TYPE::MELEE) rig->velocity = {sign * moveSpeed, 0};
+    PlayMove(true);
+}
+
+/// Ends a chase, so that it neither slides on nor runs on the spot.
+void EnemyBase::Halt() {
+    const std::string& playing = saPlayer->AnimationName();
+    if (playing != str_Run && playing != runHolyWater) return;
+    rig->velocity.x = 0;
+    PlayIdle();
+}
+
+bool EnemyBase::FacesRight() const {
+    return saPlayer->ScaleX() >= 0;
+}
+
+Vec2 EnemyBase::ReachEnd() const {
+    return (FacesRight() ? leftAttack : rightAttack)->Position();
+}
+
+CastHit EnemyBase::Reach(LayerMask mask) const {
+    return Physics::Linecast(center->Position(), ReachEnd(), mask);
+}
+
+RedWolf* EnemyBase::WolfInReach() const {
+    auto* wolf = OwnerOf<RedWolf>(hitWolf_);
+    return wolf && !wolf->IsDead() ? wolf : nullptr;
+}
+
+void EnemyBase::OnPrepareAttack() {
+    if (IsLevelOver()) return;
+    rig->velocity = Vec2(0);
+    if (enemyType == ENEMY_TYPE::RANGE) return Aim();
+
+    if (hitPlayer && !DeathMark) {
+        _checkattack = CHECKATTACK::Attack;
+        if (const auto hero = PlayerManager::instance) hero->_checkattack = PlayerManager::CHECKATTACK::Attack;
+        Confront(PlayerManager::kAttackSeconds, "melee");
+    } else if (const RedWolf* wolf = WolfInReach()) {
+        _checkattack = CHECKATTACK::Attack;
+        if (wolf->IsTakeHolyWater) return;
+        // The blow is for the wolf, not for somebody met earlier.
+        playerTarget_ = nullptr;
+        hostageTarget_ = nullptr;
+        PlayAttack(false);
+        StartRoutine(CountToEndAttack(kWolfFightSeconds));
+    } else {
+        PlayIdle();
+    }
+}
+
+void EnemyBase::Confront(float fightSeconds, std::string_view fightName) {
+    playerTarget_ = OwnerOf<PlayerManager>(hitPlayer);
+    hostageTarget_ = OwnerOf<HostageManager>(hitPlayer);
+
+    if (playerTarget_ && playerTarget_->IsTakeHolyWater) {
+        // He strikes by himself.
+    } else if (playerTarget_ && playerTarget_->IsTakeSword) {
+        DeathMark = true;
+        playerTarget_->_checkattack = PlayerManager::CHECKATTACK::Attack;
+        playerTarget_->OnAttackEnemy(this);
+        StartRoutine(playerTarget_->CountToEndAttack(fightSeconds));
+        Log::Info("{}", fightName);
+    } else if (hostageTarget_ && hostageTarget_->IsTakeHolyWater) {
+        DeathMark = true;
+        hostageTarget_->OnAttackEnemy(this);
+    } else {
+        return PlayAttack(false);
+    }
+    PlayIdle();
+}
+
+Routine EnemyBase::CountToEndAttack(float seconds) {
+    co_await Seconds(seconds);
+    if (!IsDead()) _checkattack = CHECKATTACK::idle;
+}
+
+void EnemyBase::ListenForBlows() {
+    eventHandle->actionAttack.Add(*this, [this] { LandBlow(); });
+    animationStarts_ = saPlayer->onStart.Add(*this, [this](const std::string& anim) { HandleEndAnimation(anim); });
+}
+
+void EnemyBase::HandleEndAnimation(const std::string& started) {
+    if (IsLevelOver()) animationStarts_.Dispose();
+    if (IsAttackAnimation(started)) time = After(*this, saPlayer->Duration(started), [this] { PlayIdle(); });
+}
+
+void EnemyBase::LandBlow() {
+    PlaySoundAttack();
+    GameManager& game = *GameManager::instance;
+    // A blow that was on its way cannot undo a win.
+    if (game.gameState == EGameState::Win) return;
+
+    if (playerTarget_ && !playerTarget_->IsDead()) {
+        FeelDeath(game.FlagCharacterDie);
+        playerTarget_->OnPlayerDie(EDieReason::Normal);
+        game.gameState = EGameState::Lose;
+    } else if (hostageTarget_ && !hostageTarget_->IsDead()) {
+        FeelDeath(game.FlagHostageDie);
+        hostageTarget_->OnDie(true);
+        game.gameState = EGameState::Lose;
+    } else if (RedWolf* wolf = WolfInReach(); wolf && !wolf->IsTakeHolyWater) {
+        wolf->OnDie(EDieReason::Normal);
+    }
+}
+
+/// Draws the bow, unless it has seen from close by that the hostage is beyond harm.
+void EnemyBase::Aim() {
+    if (!hostageTarget_) hostageTarget_ = OwnerOf<HostageManager>(hitPlayer);
+    if (hostageTarget_ && hostageTarget_->IsTakeHolyWater) return PlayIdle();
+    PlayAttack(false);
+}
+
+void EnemyBase::Shoot() {
+    rig->velocity = Vec2(0);
+    rig->angularVelocity = 0;
+    if (const auto pools = ObjectPoolerManager::Instance()) {
+        const float sign = FacesRight() ? 1.f : -1.f;
+        SceneObject& arrow = pools->arrowPooler->GetPooledObject();
+        arrow.SetPosition(ReachEnd());
+        // Not the scale it had: a portal may have left it shrunk.
+        arrow.SetLocalScale({-sign, 1});
+        arrow.SetLocalRotation(180);
+        arrow.SetActive(true);
+        arrow.Require<Body>().velocity = {sign * kArrowSpeed, 0};
+    }
+    PlaySoundAttack();
+    After(*this, kIdleAfterShotSeconds, [this] { PlayIdle(); });
+}
+
+}  // namespace vantry
