@@ -1,5 +1,6 @@
 #include "level/actors/room_item.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/scene/instantiate.h"
@@ -17,6 +18,14 @@ namespace vantry {
 namespace {
 
 constexpr float kFlashDelay = 0.3f;
+constexpr float kShownSize = 0.8f;
+
+/// Decorations come in all sizes, but each must fit the same body.
+void Dress(SkeletonView& view, ERoomItem item) {
+    SkeletonExtension::ChangeSkin(view, UtilEx::NameSkin(item));
+    const Vec2 size = view.LocalBounds().Size();
+    view.Object().SetLocalScale(Vec2(kShownSize / std::max(size.x, size.y)));
+}
 
 }  // namespace
 
@@ -34,7 +43,7 @@ void RoomItem::Describe(Fields& fields) {
 
 void RoomItem::Start() {
     const ERoomItem item = RoomItemAt(roomId, id);
-    SkeletonExtension::ChangeSkin(*skeleton, UtilEx::NameSkin(item));
+    Dress(*skeleton, item);
 
     MapLevelManager& level = *MapLevelManager::Instance;
     if (level.eQuestType != EQuestType::CollectRoomItem) return;
