@@ -6,6 +6,7 @@
 #include "ui/popup/uni_popup.h"
 #include "ui/progress/uni_progress_bar.h"
 #include "ui/controls/draggable_item.h"
+#include "ui/controls/screen_cover.h"
 #include "ui/controls/slotable.h"
 #include "ui/controls/text_counter.h"
 #include "ui/lists/scroller.h"
@@ -18,6 +19,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Add<Kestrune::Panelkit::DraggableItem>("DraggableItem");
     registry.Add<ImageClamp>("ImageClamp");
     registry.Add<Kestrune::Loading::Loader>("Loader");
+    registry.Add<ScreenCover>("ScreenCover");
     registry.Add<Vesk::UI::Scroller>("Scroller");
     registry.Add<Kestrune::Panelkit::Slotable>("Slotable");
     registry.Add<Kestrune::Panelkit::TextCounter>("TextCounter");

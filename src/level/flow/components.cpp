@@ -3,6 +3,7 @@
 #include "engine/scene/component_registry.h"
 #include "level/flow/cam_follow.h"
 #include "level/flow/game_manager.h"
+#include "level/flow/laucher.h"
 #include "level/flow/level_map.h"
 #include "level/flow/level_root.h"
 #include "level/flow/map_level_manager.h"
@@ -18,6 +19,7 @@ void RegisterFlowComponents(ComponentRegistry& registry) {
     registry.Add<FingerSlicer>("FingerSlicer");
     registry.Add<GameManager>("GameManager");
     registry.Add<InputCatcher>("InputCatcher");
+    registry.Add<Laucher>("Laucher");
     registry.Add<LevelMap>("LevelMap");
     registry.Add<LevelRoot>("LevelRoot");
     registry.Add<MapLevelManager>("MapLevelManager");

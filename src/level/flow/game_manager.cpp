@@ -5,6 +5,9 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "level/flow/cam_follow.h"
+#include "meta/level_end/coin_generation.h"
+#include "meta/level_end/offers.h"
+#include "meta/level_end/win_progress_handle.h"
 
 namespace vantry {
 
@@ -21,6 +24,7 @@ void GameManager::Describe(Fields& fields) {
     fields("fade", fade);
     fields("_camFollow", _camFollow);
 
+    fields("playControls", playControls);
     fields("BtnEvent", BtnEvent);
     fields("btnCastle", btnCastle);
     fields("btnToShop", btnToShop);
@@ -55,6 +59,10 @@ void GameManager::Describe(Fields& fields) {
     fields("fetchSkipLevelInGame", fetchSkipLevelInGame);
     fields("fetchIncreaseRewardWin", fetchIncreaseRewardWin);
     fields("fetchSkipLevelLose", fetchSkipLevelLose);
+    fields("progressHandle", progressHandle);
+    fields("popupNewSkin", popupNewSkin);
+    fields("popupGift", popupGift);
+    fields("coinGeneration", coinGeneration);
     fields("winAhapFile", winAhapFile);
 
     // Once the player is on the way out, a second choice would race the first.

@@ -17,7 +17,6 @@ namespace Kestrune::Timer {
 class Timer;
 }
 
-class BaseRoom;
 class Button;
 class CamFollow;
 class CanvasGroup;
@@ -110,6 +109,8 @@ public:
 
     // The top bar and the quest banner
 
+    /// What the end panel takes the place of.
+    Ref<SceneObject> playControls;
     Ref<Button> BtnEvent, btnCastle, btnToShop, btnToShop2;
     Ref<SceneObject> BtnReplay, warningEventValentine, notiCastle;
     Ref<Label> txtCoin, txtQuestText;
@@ -220,7 +221,7 @@ public:
     /// Refreshes the event's badge.
     void CheckDisplayWarningDailyGiftEvent();
     void RefreshNotiCastle();
-    /// Flies `bonus` gold medals across the screen, and pays them.
+    /// Pays `bonus` gold medals, and shows medals flying across the screen.
     void GenerateCoin(Ref<SceneObject> from, Ref<SceneObject> to, int bonus);
 
     // The offers of a full progress bar, each paid for by a video
@@ -244,10 +245,23 @@ private:
     static void AdvanceLevel();
     static void Save();
     Routine Skip();
-    /// Unlocks the level's room item and shows it going into its room.
-    Routine WinRoomItem(bool skipped);
+    void ShowEndPanel();
+    /// The sound, fireworks and camera of a win, for a room to set off when the player leaves it.
+    Action Celebration();
+    bool HasWonRoomItem() const;
+    /// Unlocks the level's room item, has its room present it after a fade, and opens the next world if that is due.
+    /// Gives false if the room could not be loaded, and then neither action will be called.
+    Task<bool> AwardRoomItem(Action onPlaced, Action onRoomLeft);
+    /// Loads the room that the world after a newly opened one will need.
+    static Routine PrefetchRoom();
     void ReloadWithoutLevel();
 
+    /// The back action of the popups that this scene opens.
+    Action OnPopupClosed();
+    /// `ShowShop` as a callback for a popup.
+    std::function<void(Action, Action, Action)> ToShop();
+    /// Those of this scene and of the menu, if there is one.
+    void RefreshEventBadges();
     void Fade(float fromAlpha, float toAlpha, float duration, Action action);
 
     bool lost_ = false;

@@ -7,6 +7,9 @@
 #include "level/flow/cam_follow.h"
 #include "level/flow/game_manager.h"
 #include "level/flow/map_level_manager.h"
+#include "meta/level_end/win_progress_handle.h"
+#include "meta/menu/menu_controller.h"
+#include "meta/popups/game_popup.h"
 #include "services/ads/rewarded_video.h"
 #include "services/analytics/lumen_analytic.h"
 #include "state/catalogue/config.h"
@@ -34,7 +37,7 @@ void LoadScene(const char* name) {
 }  // namespace
 
 void GameManager::ShowWinPanel() {
-    if (std::exchange(flagCheckFetchRewardIcon_, true)) return;
+    if (leaving_ || std::exchange(flagCheckFetchRewardIcon_, true)) return;
 
     const auto log =
         Utils::isHardMode ? LumenAnalytic::LogEventHardLevelComplete : LumenAnalytic::LogEventLevelComplete;
@@ -61,13 +64,31 @@ Routine GameManager::IEWaitToShowWinLose(bool isWin) {
     if (leaving_) co_return;
 
     if (isWin) {
+        if (HasWonRoomItem()) {
+            isActiveCameraEffect_ = co_await AwardRoomItem({}, Celebration());
+            co_await PrefetchRoom();
+        }
         PayWin();
     } else if (!gPanelWin->Object().ActiveSelf()) {
         ActiveCamEff();
-        gPanelWin->Object().SetActive(true);
+        ShowEndPanel();
+        if (progressHandle) progressHandle->Object().SetActive(false);
         LoseDisplay();
         PlayClip(&SoundManager::acLose);
     }
+}
+
+Action GameManager::Celebration() {
+    return WhileAlive(*this, [this] {
+        PlayClip(&SoundManager::acWin);
+        phaohoa->SetActive(true);
+        ActiveCamEff();
+    });
+}
+
+void GameManager::ShowEndPanel() {
+    playControls->SetActive(false);
+    gPanelWin->Object().SetActive(true);
 }
 
 void GameManager::PayWin() {
@@ -82,7 +103,11 @@ void GameManager::PayWin() {
     txtX5CoinReward->text = fmt::format("+{}", VideoReward());
     OnUpdateCoin();
 
-    gPanelWin->Object().SetActive(true);
+    ShowEndPanel();
+    if (progressHandle) {
+        progressHandle->UpdateProcess();
+        progressHandle->Object().SetActive(true);
+    }
     BtnReplay->SetActive(false);
     PlayWinAhap();
 
@@ -127,7 +152,18 @@ void GameManager::ActiveCamEff() {
     _camFollow->beginFollow = true;
 }
 
-void GameManager::CheckShowRate() {}
+void GameManager::CheckShowRate() {
+    const std::vector<int>& schedule = Config::RateConfigs();
+    if (schedule.empty() || Data::UserRated()) return;
+
+    const int levelsSincePrompt = Utils::CurrentLevel() - Data::LastLevelShowRate();
+    const int step = std::min(Data::CountShowRate(), static_cast<int>(schedule.size()) - 1);
+    if (levelsSincePrompt == schedule[step]) {
+        GamePopup::Instance()->ShowRatePopup(MenuController::SoundClickButton, MenuController::SoundClickButton);
+    } else if (levelsSincePrompt > schedule.back()) {
+        Data::SetLastLevelShowRate(Utils::CurrentLevel());
+    }
+}
 
 void GameManager::OnX2Coin() {
     RewardedVideo::RequestIfAvailable(*this, [this] {
@@ -157,7 +193,7 @@ void GameManager::ToNormal() {
 
 void GameManager::ReloadWithoutLevel() {
     leaving_ = true;
-    // The scene changes at the end of the frame. Emptying it any sooner would show as a blank frame.
+    // The scene changes at the end of the frame, so the screen is left as it is: hiding it would show a blank frame.
     if (mapLevel) mapLevel->Object().Destroy();
     LoadScene("MainGame");
 }
@@ -170,7 +206,7 @@ void GameManager::GoToMenu() {
     FadeIn2(kHomeFadeSeconds, [this] {
         Utils::isHardMode = false;
         LoadScene("MainMenu");
-        CheckDisplayWarningDailyGiftEvent();
+        RefreshEventBadges();
     });
 }
 
@@ -179,8 +215,17 @@ void GameManager::OnSkipByVideo() {
 }
 
 Routine GameManager::Skip() {
-    OnNextLevel(AdvanceLevel);
-    co_return;
+    leaving_ = true;
+    const Action advance = WhileAlive(*this, [this] { OnNextLevel(AdvanceLevel); });
+    bool roomWillAdvance = false;
+    if (!Utils::isHardMode && LevelContainRoomItem) roomWillAdvance = co_await AwardRoomItem(advance, {});
+    if (!roomWillAdvance) advance();
+
+    if (Utils::isHardMode) {
+        LumenAnalytic::LogEventLevelSkipHardMode(Utils::currentCoin, Utils::CurrentHardLevel());
+    } else {
+        LumenAnalytic::LogEventLevelSkip(Utils::currentCoin, Utils::CurrentLevel());
+    }
 }
 
 }  // namespace vantry

@@ -12,6 +12,7 @@
 #include "level/flow/level_map.h"
 #include "level/flow/level_root.h"
 #include "level/flow/map_level_manager.h"
+#include "meta/popups/game_popup.h"
 #include "services/analytics/lumen_analytic.h"
 #include "state/bridge/bridge_data.h"
 #include "state/catalogue/item_collection.h"
@@ -26,14 +27,10 @@ namespace {
 
 constexpr int kLevelsPerBackground = 5;
 
-/// Loads the level that comes next while this one is played. If that fails, its own attempt will try again.
+/// Loads the level that comes next while this one is played.
 Routine Prefetch(int levelIndex) {
-    try {
-        const Ref<LevelMap> level = co_await LoadLevelTemplate(levelIndex);
-        BridgeData::Instance()->nextLevelLoaded = level;
-    } catch (const std::exception& error) {
-        Log::Info("The next level could not be fetched: {}", error.what());
-    }
+    const Ref<LevelMap> level = co_await PreloadLevelTemplate(levelIndex);
+    if (level) BridgeData::Instance()->nextLevelLoaded = level;
     UnloadUnheldLevels();
 }
 
@@ -77,6 +74,7 @@ void GameManager::Start() {
     if (btnCastle->Object().ActiveSelf()) RefreshNotiCastle();
 
     Data::SetCurrentWorld(std::min(level / kLevelsPerWorld, kWorldCount - 1));
+    if (const auto hub = GamePopup::Instance()) hub->HideMenuRoom();
 }
 
 int GameManager::LevelNumber() {

@@ -7,6 +7,8 @@
 #include "engine/scene/instantiate.h"
 #include "engine/widgets/image.h"
 #include "level/flow/game_manager.h"
+#include "meta/popups/game_popup.h"
+#include "meta/rooms/base_room.h"
 #include "state/data/utils.h"
 #include "state/sound/sound_manager.h"
 
@@ -16,7 +18,12 @@ namespace {
 bool IsBlocked(const GameManager& game) {
     if (game.gameState != EGameState::Playing) return true;
     if (game.isTest) return false;
-    return game.gPanelWin->Object().ActiveSelf();
+    if (game.gPanelWin->Object().ActiveSelf()) return true;
+
+    const GamePopup* hub = GamePopup::Instance().Get();
+    return hub && (GamePopup::IsShown(hub->popupShopHandler) || GamePopup::IsShown(hub->popupSkinHandler) ||
+                   GamePopup::IsShown(hub->popupDailyRewardHandler) ||
+                   (hub->currentRoom && hub->currentRoom->Object().ActiveSelf()));
 }
 
 void PullIfPin(const CastHit& hit) {
@@ -49,7 +56,10 @@ void TouchManager::Update() {
     const GameManager& game = *GameManager::instance;
     const bool blocked = IsBlocked(game);
 
-    if (!blocked && input.PointerDown() && !game.isShowEvent) Press(input.PointerPosition());
+    // A press on a video, or on anything else that covers the level, must not pull the pin behind it.
+    if (!blocked && input.PointerDown() && !game.isShowEvent && !input.IsOverInterface(input.PointerPosition())) {
+        Press(input.PointerPosition());
+    }
     // A release counts even while the level is blocked, or a hovering mouse would go on pulling pins afterwards.
     if (input.PointerUp()) {
         Release();
