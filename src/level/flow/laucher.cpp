@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/environment.h"
+#include "engine/core/service.h"
 #include "engine/haptics/haptics.h"
 #include "level/flow/level_loading.h"
 #include "meta/menu/menu_controller.h"

@@ -4,6 +4,7 @@
 
 #include "engine/physics/queries.h"
 #include "engine/render/trail_renderer.h"
+#include "level/ropes/rope_node.h"
 
 namespace vantry {
 namespace {
@@ -44,7 +45,13 @@ void FingerSlicer::SliceTo(Vec2 position) {
     if (isActivated) {
         std::array<CastHit, kMaxHits> hits;
         const Vec2 path = position - from;
-        Physics::CircleCast(from, fingerRadius, path, glm::length(path), ropeLayer, hits);
+        const int count = Physics::CircleCast(from, fingerRadius, path, glm::length(path), ropeLayer, hits);
+        for (const CastHit& hit : std::span(hits).first(count)) {
+            if (auto* node = hit.collider->Object().GetComponentInParent<RopeNode>()) {
+                node->CutAt(hit.point, false);
+                break;
+            }
+        }
     }
     Object().SetPosition(position);
 }

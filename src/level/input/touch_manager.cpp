@@ -7,6 +7,7 @@
 #include "engine/scene/instantiate.h"
 #include "engine/widgets/image.h"
 #include "level/flow/game_manager.h"
+#include "level/ropes/rope_node.h"
 #include "meta/popups/game_popup.h"
 #include "meta/rooms/base_room.h"
 #include "state/data/utils.h"
@@ -31,7 +32,9 @@ void PullIfPin(const CastHit& hit) {
 }
 
 bool CutIfRope(const CastHit& hit) {
-    if (!hit || !hit.collider->Object().HasTag("Rope")) return false;
+    RopeNode* node = hit && hit.collider->Object().HasTag(Utils::kTagRope) ? hit.collider->GetComponent<RopeNode>() : nullptr;
+    if (!node) return false;
+    node->CutAt(hit.point, false);
     PlayClip(&SoundManager::acCutRope);
     return true;
 }
