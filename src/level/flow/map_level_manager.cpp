@@ -1,5 +1,6 @@
 #include "level/flow/map_level_manager.h"
 
+#include "level/actors/gems.h"
 #include "level/flow/game_manager.h"
 
 namespace vantry {
@@ -40,7 +41,11 @@ void MapLevelManager::OnLose() {
 }
 
 void MapLevelManager::FetchGemObject(Ref<GemHandles> spawn) {
-    if (spawn) GemSpawnObject = spawn;
+    if (spawn) {
+        GemSpawnObject = spawn;
+    } else if (!GemSpawnObject) {
+        GemSpawnObject = Object().GetComponentInChildren<GemHandles>();
+    }
 }
 
 }  // namespace vantry
