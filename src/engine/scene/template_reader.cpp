@@ -144,10 +144,14 @@ void TemplateReader::ReadFields() {
     for (const auto& [component, node] : unread_) {
         Fields fields;
         component->Describe(fields);
+        if (const Node* preset = node.Find("preset")) {
+            for (const auto& [key, value] : Assets::Document(preset->Text()).Entries())
+                fields.Read(key, value, &component->Object());
+        }
         for (const auto& [key, value] : node.Entries()) {
             if (key == "enabled") {
                 component->SetEnabled(value.Bool());
-            } else {
+            } else if (key != "preset") {
                 fields.Read(key, value, &component->Object());
             }
         }

@@ -4,7 +4,7 @@ namespace vantry {
 
 class ComponentRegistry;
 
-/// Names the hero, the hostage and their goals for templates.
+/// Names the hero, the hostage, their goals and their enemies for templates.
 void RegisterActorComponents(ComponentRegistry& registry);
 
 }  // namespace vantry

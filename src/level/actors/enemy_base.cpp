@@ -7,9 +7,11 @@
 #include "engine/physics/colliders.h"
 #include "engine/skeleton/skeleton_view.h"
 #include "level/actors/enemy_zones.h"
+#include "level/actors/level_rules.h"
 #include "level/flow/game_manager.h"
 #include "level/flow/kill_quest.h"
 #include "level/flow/map_level_manager.h"
+#include "level/hazards/trap4.h"
 #include "state/data/utils.h"
 #include "state/pools/object_pooler_manager.h"
 #include "state/sound/sound_manager.h"
@@ -79,7 +81,6 @@ void EnemyBase::Start() {
         auto& enemies = level->lstAllEnemies;
         if (std::ranges::find(enemies, Ref(this)) == enemies.end()) enemies.emplace_back(this);
     }
-    // The ghost has no event to strike by.
     if (enemyType == ENEMY_TYPE::MELEE && eventHandle) ListenForBlows();
     if (enemyType == ENEMY_TYPE::RANGE) {
         saPlayer->onEvent.Add(*this, [this](const std::string&) {
@@ -120,17 +121,15 @@ void EnemyBase::OnTriggerEnter(Collider& other) {
     if (_charStage != CHAR_STATE::PLAYING || IsTakeHolyWater) return;
     SceneObject& met = other.Object();
     const std::optional<EDieReason> harm = HarmOf(met);
-    if (!harm || IsAtHomeIn(met.Tag())) return;
+    // A spring trap does its own killing, and only once.
+    if (!harm || IsAtHomeIn(met.Tag()) || met.GetComponent<Trap4>()) return;
 
     const bool sizzles = harm == EDieReason::Fire && Sizzles();
     if (sizzles) PlayClip(&SoundManager::acLavaOnWater);
     GameManager::instance->SoftButton();
     OnDie(*harm);
     if (sizzles) ShowPuff(Object().Position());
-    if (met.HasTag(Utils::kTagArrow)) {
-        met.SetActive(false);
-        std::erase(GameManager::instance->targetCollects, Ref(met));
-    }
+    if (met.HasTag(Utils::kTagArrow)) ConsumeArrow(met);
 }
 
 void EnemyBase::OnDie(EDieReason dieReason) {

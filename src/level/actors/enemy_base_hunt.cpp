@@ -5,6 +5,7 @@
 #include "level/actors/enemy_base.h"
 #include "level/actors/enemy_zones.h"
 #include "level/actors/hostage_manager.h"
+#include "level/actors/level_rules.h"
 #include "level/actors/player_manager.h"
 #include "level/actors/red_wolf.h"
 #include "level/flow/game_manager.h"
@@ -20,11 +21,6 @@ constexpr float kIdleAfterShotSeconds = 0.45f;
 constexpr float kWolfFightSeconds = 1;
 constexpr float kIdleAfterWolfSeconds = 0.56f;
 constexpr float kArcherIdleAfterWolfSeconds = 1.2f;
-
-bool IsLevelOver() {
-    const EGameState state = GameManager::instance->gameState;
-    return state == EGameState::Win || state == EGameState::Lose;
-}
 
 /// The `T` that the collider of a hit belongs to, or null.
 template <class T>
@@ -187,7 +183,7 @@ void EnemyBase::LandBlow() {
     PlaySoundAttack();
     GameManager& game = *GameManager::instance;
     // A blow that was on its way cannot undo a win.
-    if (game.gameState == EGameState::Win) return;
+    if (IsLevelWon()) return;
 
     if (playerTarget_ && !playerTarget_->IsDead()) {
         FeelDeath(game.FlagCharacterDie);

@@ -2,19 +2,10 @@
 
 #include "engine/skeleton/skeleton_view.h"
 #include "level/actors/enemy_base.h"
+#include "level/hazards/bomb_item.h"
 #include "state/data/utils.h"
 
 namespace vantry {
-namespace {
-
-bool Crushes(const SceneObject& met) {
-    if (met.HasTag(Utils::kTagStone)) {
-        return true;
-    }
-    return met.HasTag(Utils::kTagChest) || met.HasTag(Utils::kTagSword) || met.HasTag(Utils::kTagItem);
-}
-
-}  // namespace
 
 void EnemyHandleEvent::Start() {
     auto* skeleton = GetComponent<SkeletonView>();
@@ -41,7 +32,9 @@ void HeadEnemy::Describe(Fields& fields) {
 }
 
 void HeadEnemy::OnTriggerEnter(Collider& other) {
-    if (!enemyBase->IsTakeHolyWater && Crushes(other.Object())) enemyBase->OnDie(EDieReason::Normal);
+    if (enemyBase->IsTakeHolyWater) return;
+    if (IsCrushingWeight(other.Object()) || other.Object().HasTag(Utils::kTagSword))
+        enemyBase->OnDie(EDieReason::Normal);
 }
 
 }  // namespace vantry
