@@ -5,6 +5,8 @@
 #include "engine/input/input.h"
 #include "engine/web/web_client.h"
 #include "engine/widgets/interface.h"
+#include "engine/widgets/label.h"
+#include "meta/popups/game_popup.h"
 #include "server/server.h"
 #include "state/state_fixture.h"
 
@@ -52,6 +54,26 @@ protected:
         Tap("inputPassphrase");
         Type(passphrase);
         Tap("btnSheetOk");
+    }
+
+    /// Brings in the managers of a running game, and gives the popup hub.
+    GamePopup& StartManagers() {
+        Instantiate("prefabs/managers/Managers");
+        RunFrames(2);
+        return *GamePopup::Instance();
+    }
+
+    /// The text of the label of that name, once it shows.
+    std::string TextOf(const std::string& name) {
+        if (!RunUntil([&] { return Scenes::FindActive(name); })) throw std::runtime_error(name + " does not show");
+        return Scenes::FindActive(name)->Require<Label>().text;
+    }
+
+    /// Reads the notice popup's message and dismisses it.
+    std::string TakeNotice() {
+        const std::string message = TextOf("PopupNotification/txtMessage");
+        Tap("PopupNotification/btnOk");
+        return message;
     }
 
     TempFolder folder;

@@ -1,6 +1,5 @@
 #include "services/social/facebook_manager.h"
 
-#include "engine/widgets/label.h"
 #include "services/online_fixture.h"
 #include "support/fake_web_server.h"
 
@@ -36,7 +35,7 @@ TEST_F(FacebookManagerTest, LogsInWithTheRightPassphraseWhileTimeStandsStill) {
     Login();
     SignIn("ann", "open barley");
     EXPECT_EQ(outcome, "");
-    EXPECT_NE(Scenes::FindActive("txtSheetProblem")->Require<Label>().text, "");
+    EXPECT_NE(TextOf("txtSheetProblem"), "");
     Type("open sesame");
     Tap("btnSheetOk");
     EXPECT_EQ(outcome, "complete");
