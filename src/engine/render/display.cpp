@@ -8,7 +8,9 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/core/frame.h"
 #include "engine/core/screen.h"
+#include "engine/core/service.h"
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/scene_painter.h"
@@ -25,6 +27,11 @@ using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 void Require(bool succeeded, std::string_view action) {
     if (!succeeded) throw std::runtime_error(fmt::format("cannot {}: {}", action, SDL_GetError()));
+}
+
+void LayOutFor(Vec2 screenSize) {
+    Screen::Resize(screenSize);
+    RunPhase(Phase::Layout);
 }
 
 /// Keeps SDL's video system up for as long as it lives.
@@ -85,8 +92,22 @@ public:
 
     void Present() { SDL_RenderPresent(renderer_.get()); }
 
-    Bitmap ReadPixels() {
-        const glm::ivec2 size(Size());
+    /// Paints into a picture of that size, as if it were the screen, until the subscription is disposed.
+    Subscription Retarget(glm::ivec2 size) {
+        SDL_Texture* target =
+            SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+        Require(target != nullptr, "make a texture");
+        const Vec2 screen = Screen::Size();
+        SDL_SetRenderTarget(renderer_.get(), target);
+        LayOutFor(Vec2(size));
+        return Subscription([this, target, screen] {
+            SDL_SetRenderTarget(renderer_.get(), nullptr);
+            SDL_DestroyTexture(target);
+            LayOutFor(screen);
+        });
+    }
+
+    Bitmap ReadPixels(glm::ivec2 size) {
         Bitmap bitmap(size.x, size.y);
         Require(SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
                                      size.x * kBytesPerPixel) == 0,
@@ -158,6 +179,8 @@ private:
 
 Display::Display(const DisplayOptions& options) : window_(std::make_unique<Window>(options)) {
     SyncScreenSize();
+    requests_ = Service<ScreenshotRequests>().requested.Add(
+        [this](const std::filesystem::path& file, int enlargement) { SaveScreenshot(file, enlargement); });
 }
 
 Display::~Display() = default;
@@ -171,13 +194,15 @@ void Display::Draw() {
     window_->Present();
 }
 
-Bitmap Display::Capture() {
+Bitmap Display::Capture(int enlargement) {
+    const glm::ivec2 size = glm::ivec2(window_->Size()) * enlargement;
+    const ScopedSubscription target = enlargement > 1 ? window_->Retarget(size) : Subscription();
     window_->Paint(true);
-    return window_->ReadPixels();
+    return window_->ReadPixels(size);
 }
 
-void Display::SaveScreenshot(const std::filesystem::path& file) {
-    Bitmap bitmap = Capture();
+void Display::SaveScreenshot(const std::filesystem::path& file, int enlargement) {
+    Bitmap bitmap = Capture(enlargement);
     const Owned<SDL_Surface> surface(
         SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 8 * kBytesPerPixel,
                                            bitmap.width * kBytesPerPixel, SDL_PIXELFORMAT_ARGB8888),

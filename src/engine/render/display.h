@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/render/picture.h"
 
@@ -25,6 +26,12 @@ struct DrawStats {
     std::size_t textureBytes = 0;
 };
 
+/// The service through which the game asks for a screenshot: the file, and how many times the screen's size.
+struct ScreenshotRequests {
+    /// The display answers, if there is one.
+    Event<const std::filesystem::path&, int> requested;
+};
+
 /// The window that the scene is painted in. It is optional: without one the game runs whole and rasterises nothing.
 /// It reads no events. At most one may exist at a time.
 class Display {
@@ -38,15 +45,16 @@ public:
     /// Paints the scene and shows it.
     void Draw();
     /// Paints the scene at full quality and returns the pixels.
-    Bitmap Capture();
+    Bitmap Capture(int enlargement = 1);
     /// Writes a Capture as a PNG file, or throws.
-    void SaveScreenshot(const std::filesystem::path& file);
+    void SaveScreenshot(const std::filesystem::path& file, int enlargement = 1);
 
     DrawStats Stats() const;
 
 private:
     class Window;
     std::unique_ptr<Window> window_;
+    ScopedSubscription requests_;
 };
 
 }  // namespace vantry

@@ -6,6 +6,10 @@
 #include "meta/effects/dissolve.h"
 #include "meta/effects/image_display.h"
 #include "meta/effects/zoomer.h"
+#include "meta/effects/screenshot.h"
+#include "meta/effects/event_popup_done.h"
+#include "meta/popups/popup_gift_code.h"
+#include "meta/popups/popup_gift_code_complete.h"
 #include "meta/map/chapter_handle.h"
 #include "meta/map/plane_travel.h"
 #include "meta/menu/menu_controller.h"
@@ -32,6 +36,7 @@ void RegisterRooms(ComponentRegistry& registry, std::integer_sequence<int, world
 void RegisterMenuComponents(ComponentRegistry& registry) {
     registry.Add<ChapterHandle>("ChapterHandle");
     registry.Add<Dissolve>("Dissolve");
+    registry.Add<EventPopupDone>("EventPopupDone");
     registry.Add<GamePopup>("GamePopup");
     registry.Add<ImageDisplay>("ImageDisplay");
     registry.Add<MenuController>("MenuController");
@@ -39,10 +44,13 @@ void RegisterMenuComponents(ComponentRegistry& registry) {
     registry.Add<PlaneTravel>("PlaneTravel");
     registry.Add<PopupChooseLevel>("PopupChooseLevel");
     registry.Add<PopupDebug>("PopupDebug");
+    registry.Add<PopupGiftCode>("PopupGiftCode");
+    registry.Add<PopupGiftCodeComplete>("PopupGiftCodeComplete");
     registry.Add<PopupHardMode>("PopupHardMode");
     registry.Add<PopupHardModeNoti>("PopupHardModeNoti");
     registry.Add<PopupNotification>("PopupNotification");
     registry.Add<PopupUpdate>("PopupUpdate");
+    registry.Add<Screenshot>("Screenshot");
     registry.Add<Zoomer>("Zoomer");
     RegisterRooms(registry, std::make_integer_sequence<int, kWorldCount>());
 }

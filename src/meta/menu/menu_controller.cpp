@@ -5,8 +5,10 @@
 
 #include "engine/core/service.h"
 #include "engine/widgets/image.h"
+#include "level/flow/level_loading.h"
 #include "meta/menu/event_badge.h"
 #include "meta/popups/game_popup.h"
+#include "state/bridge/bridge_data.h"
 #include "state/catalogue/config.h"
 #include "state/data/data.h"
 #include "state/data/utils.h"
@@ -83,6 +85,10 @@ Routine MenuController::Open() {
     CheckDisplayWarningDailyGiftEvent();
     BindButtons();
     btnDebug->Object().SetActive(Config::IsDebug());
+
+    // The launcher has usually loaded the room by now.
+    const Ref<BridgeData> bridge = BridgeData::Instance();
+    if (!bridge->menuRoomPrefab) bridge->menuRoomPrefab = co_await LoadRoomTemplate(Data::CurrentMenuWorld());
 
     const Ref<GamePopup> hub = GamePopup::Instance();
     hub->ShowRoom(false, true, {});

@@ -1,6 +1,8 @@
+#include "engine/web/browser.h"
 #include "meta/menu/menu_controller.h"
 #include "meta/popups/game_popup.h"
 #include "services/analytics/lumen_analytic.h"
+#include "state/catalogue/config.h"
 #include "state/data/data.h"
 #include "state/data/utils.h"
 #include "state/save/data_controller.h"
@@ -92,7 +94,10 @@ void MenuController::OnLeaderboardButtonPressed() {
 }
 
 void MenuController::OnFacebookButtonPressed() {
-    Hub().ShowPopupGotoFacebook(SoundClickButton, SoundClickButton);
+    Hub().ShowPopupGotoFacebook(SoundClickButton, [] {
+        SoundClickButton();
+        OpenUrl(Config::Instance().LinkGroupFacebook());
+    });
 }
 
 void MenuController::OnCastleButtonPressed() {

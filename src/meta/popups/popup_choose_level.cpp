@@ -1,11 +1,10 @@
 #include "meta/popups/popup_choose_level.h"
 
-#include "engine/core/log.h"
+#include "level/flow/level_loading.h"
 #include "meta/effects/dissolve.h"
 #include "meta/map/plane_travel.h"
 #include "meta/menu/menu_controller.h"
 #include "meta/popups/game_popup.h"
-#include "meta/rooms/base_room.h"
 #include "state/bridge/bridge_data.h"
 #include "state/data/data.h"
 #include "state/data/limits.h"
@@ -45,17 +44,12 @@ void PopupChooseLevel::UseRoom(int index) {
 
 Routine PopupChooseLevel::ChangeRoom(int index) {
     const Ref<GamePopup> hub = GamePopup::Instance();
-    const Ref<BridgeData> bridge = BridgeData::Instance();
     Data::SetCurrentMenuWorld(index);
     hub->DiscardMenuRoom();
     MenuController::instance->block->SetActive(true);
 
-    try {
-        const Ref<SceneObject> room = co_await bridge->GetRoom(index);
-        bridge->menuRoomPrefab = room->Require<BaseRoom>();
-    } catch (const AssetError& error) {
-        Log::Error("error : {}", error.what());
-    }
+    const Ref<BaseRoom> room = co_await LoadRoomTemplate(index);
+    if (room) BridgeData::Instance()->menuRoomPrefab = room;
     hub->ShowRoom(false, true, {});
     OnbBackButtonPressed();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/text.h"
+#include "level/flow/game_manager.h"
 #include "meta/menu/menu_controller.h"
 #include "state/data/data.h"
 #include "state/data/utils.h"
@@ -50,6 +51,7 @@ void PopupDebug::OnOkButtonPressed() {
         menu->CheckDisplayWarningDailyGiftEvent();
         menu->RefreshProgress();
     }
+    if (GameManager::instance) GameManager::instance->CheckDisplayWarningDailyGiftEvent();
     saves.SaveItem();
     saves.SaveData();
 }
