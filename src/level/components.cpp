@@ -3,6 +3,10 @@
 #include "engine/scene/component_registry.h"
 #include "level/actors/components.h"
 #include "level/flow/components.h"
+#include "level/hazards/liquids.h"
+#include "level/hazards/wall.h"
+#include "level/input/stick_barrier.h"
+#include "level/layout/level_builder.h"
 #include "level/ropes/components.h"
 
 namespace vantry {
@@ -11,6 +15,19 @@ void RegisterLevelComponents(ComponentRegistry& registry) {
     RegisterActorComponents(registry);
     RegisterRopeComponents(registry);
     RegisterFlowComponents(registry);
+
+    registry.Add<StickBarrier>("StickBarrier");
+    registry.Add<HeadStick>("HeadStick");
+
+    registry.Add<WaterCollison>("WaterCollison");
+    registry.Add<LavaController>("LavaController");
+    registry.Add<IceWaterController>("IceWaterController");
+    registry.Add<GasController>("GasController");
+    registry.Add<ChildUnit>("ChildUnit");
+    registry.Add<SpawnObject>("SpawnObject");
+    registry.Add<Wall>("Wall");
+
+    AddLevelSources();
 }
 
 }  // namespace vantry

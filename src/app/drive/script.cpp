@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include "app/drive/level_player.h"
 #include "app/drive/monkey.h"
 #include "engine/core/screen.h"
 #include "engine/prefs/preferences.h"
@@ -80,7 +81,8 @@ public:
             {"set", &Interpreter::Set},       {"wait", &Interpreter::Wait},   {"until", &Interpreter::Until},
             {"tap", &Interpreter::Tap},       {"swipe", &Interpreter::Swipe}, {"type", &Interpreter::Type},
             {"monkey", &Interpreter::Monkey}, {"get", &Interpreter::Get},     {"text", &Interpreter::Text},
-            {"list", &Interpreter::List},     {"shot", &Interpreter::Shot},   {"kill", &Interpreter::Kill}};
+            {"list", &Interpreter::List},     {"shot", &Interpreter::Shot},   {"kill", &Interpreter::Kill},
+{"solve", &Interpreter::Solve}};
         if (line.Empty()) return;
         const std::string name = line.Word();
         if (name.starts_with('#')) return;
@@ -118,6 +120,12 @@ private:
     }
 
     void Type(Arguments& arguments) { pilot_.Type(arguments.Rest()); }
+
+    void Solve(Arguments& /*arguments*/) {
+        LevelPlayer player(pilot_);
+        player.Play(player.Plan().solution);
+    }
+
     void Monkey(Arguments& arguments) { PlayAsMonkey(pilot_, arguments.Amount<int>()); }
 
     /// A key that was never stored prints an empty line.

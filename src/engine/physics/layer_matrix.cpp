@@ -1,5 +1,7 @@
 #include "engine/physics/layer_matrix.h"
 
+#include "engine/scene/fields.h"
+
 namespace vantry {
 
 LayerMatrix::LayerMatrix(const Node& settings)
@@ -10,8 +12,9 @@ LayerMatrix::Pairs LayerMatrix::ReadPairs(const Node* table) {
     if (!table) return pairs;
     for (const auto& [name, partners] : table->Entries()) {
         const int a = Layers::Read(Node::Parse(name, partners.Where()));
-        for (const Node& partner : partners.Items()) {
-            const int b = Layers::Read(partner);
+        const auto mask = ReadNode<LayerMask>(partners);
+        for (int b = 0; b < Layers::kCount; ++b) {
+            if (!mask.Contains(b)) continue;
             pairs[a] |= 1u << b;
             pairs[b] |= 1u << a;
         }

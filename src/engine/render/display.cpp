@@ -202,7 +202,10 @@ Bitmap Display::Capture(int enlargement) {
 }
 
 void Display::SaveScreenshot(const std::filesystem::path& file, int enlargement) {
-    Bitmap bitmap = Capture(enlargement);
+    SavePng(Capture(enlargement), file);
+}
+
+void SavePng(Bitmap bitmap, const std::filesystem::path& file) {
     const Owned<SDL_Surface> surface(
         SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 8 * kBytesPerPixel,
                                            bitmap.width * kBytesPerPixel, SDL_PIXELFORMAT_ARGB8888),

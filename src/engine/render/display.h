@@ -57,4 +57,7 @@ private:
     ScopedSubscription requests_;
 };
 
+/// Writes a PNG file, or throws.
+void SavePng(Bitmap bitmap, const std::filesystem::path& file);
+
 }  // namespace vantry

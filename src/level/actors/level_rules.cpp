@@ -16,11 +16,7 @@ bool CanGoalBurn() {
 
 void LoseGoalTo(const SceneObject& lava) {
     PlayerManager::instance->OnPlayerDie(EDieReason::Despair);
-    if (const auto pools = ObjectPoolerManager::Instance()) {
-        SceneObject& puff = pools->effectDestroyPooler->GetPooledObject();
-        puff.SetPosition(lava.Position());
-        puff.SetActive(true);
-    }
+    ShowPooledEffect(&ObjectPoolerManager::effectDestroyPooler, lava.Position());
 }
 
 }  // namespace vantry

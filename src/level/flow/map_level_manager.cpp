@@ -2,6 +2,8 @@
 
 #include "level/actors/gems.h"
 #include "level/flow/game_manager.h"
+#include "level/hazards/liquids.h"
+#include "level/input/stick_barrier.h"
 
 namespace vantry {
 
@@ -12,6 +14,16 @@ void MapLevelManager::Describe(Fields& fields) {
     fields("trGems", trGems);
     fields("eQuestType", eQuestType);
     fields("trTarget", trTarget);
+    fields("lstAllStick", lstAllStick);
+    fields("lavaObj", lavaObj);
+    fields("waterObj", waterObj);
+}
+
+void MapLevelManager::Validate() {
+    if (std::exchange(loadListStick, true)) return;
+    for (StickBarrier* pin : Object().GetComponentsInChildren<StickBarrier>()) {
+        if (pin->key && std::ranges::find(lstAllStick, Ref(pin)) == lstAllStick.end()) lstAllStick.emplace_back(pin);
+    }
 }
 
 void MapLevelManager::Awake() {

@@ -42,6 +42,8 @@ public:
     Ref<GemHandles> GemSpawnObject;
 
     void Describe(Fields& fields) override;
+    /// Fills the list of key pins, once.
+    void Validate() override;
     void Awake() override;
     void Start() override;
 

@@ -10,6 +10,7 @@
 #include "level/ropes/rope_node.h"
 #include "meta/popups/game_popup.h"
 #include "meta/rooms/base_room.h"
+#include "level/input/stick_barrier.h"
 #include "state/data/utils.h"
 #include "state/sound/sound_manager.h"
 
@@ -29,6 +30,7 @@ bool IsBlocked(const GameManager& game) {
 
 void PullIfPin(const CastHit& hit) {
     if (!hit || !hit.collider->Object().HasTag(Utils::kTagStickBarrier)) return;
+    if (auto* pin = hit.collider->Object().GetComponentInParent<StickBarrier>()) pin->StartMove();
 }
 
 bool CutIfRope(const CastHit& hit) {

@@ -61,4 +61,13 @@ void ObjectPoolManagerHaveScript::ClearAllPool() {
     stonePooler->DisableAllObject();
 }
 
+bool ShowPooledEffect(Ref<ObjectPooler> ObjectPoolerManager::*pool, Vec2 position) {
+    const Ref<ObjectPoolerManager> manager = ObjectPoolerManager::Instance();
+    if (!manager) return false;
+    SceneObject& effect = ((*manager).*pool)->GetPooledObject();
+    effect.SetPosition(position);
+    effect.SetActive(true);
+    return true;
+}
+
 }  // namespace vantry

@@ -26,6 +26,9 @@ public:
     void ClearAllPool();
 };
 
+/// Shows an effect from one of the manager's pools at a point of the world. Without a manager it returns false.
+bool ShowPooledEffect(Ref<ObjectPooler> ObjectPoolerManager::*pool, Vec2 position);
+
 /// Owns a pool of stone particles for the whole run.
 class ObjectPoolManagerHaveScript final : public Component {
 public:

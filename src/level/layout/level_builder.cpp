@@ -1,0 +1,141 @@
+#include "level/layout/level_builder.h"
+
+#include <fmt/core.h>
+
+#include "engine/physics/colliders.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/templates.h"
+#include "level/actors/gems.h"
+#include "level/actors/room_item.h"
+#include "level/flow/level_map.h"
+#include "level/flow/map_level_manager.h"
+#include "level/hazards/liquids.h"
+#include "level/input/stick_barrier.h"
+#include "level/layout/pin_shape.h"
+#include "level/layout/scenery.h"
+#include "level/ropes/attacher.h"
+#include "level/ropes/rope.h"
+#include "level/ropes/rope_maker.h"
+#include "level/ropes/rope_node.h"
+
+namespace vantry {
+namespace {
+
+constexpr int kLevelsPerItem = 5;
+constexpr int kItemsPerRoom = 8;
+
+SceneObject& Place(std::string_view prefab, std::string name, SceneObject& parent, Vec2 position) {
+    SceneObject& object = Instantiate(prefab, {.parent = &parent, .position = position});
+    object.SetName(std::move(name));
+    return object;
+}
+
+StickBarrier::MOVETYPE MoveTypeOf(const PinPlan& plan) {
+    using enum StickBarrier::MOVETYPE;
+    const Vec2 outward = plan.Outward();
+    if (plan.slide) return FREE;
+    if (std::abs(outward.x) > std::abs(outward.y)) return outward.x > 0 ? RIGHT : LEFT;
+    return outward.y > 0 ? UP : DOWN;
+}
+
+/// The prefab lies along x with its ring on the right. It is stretched about the middle of its shaft.
+void AddPin(SceneObject& root, const PinPlan& plan) {
+    SceneObject& holder = Place(plan.slide ? "prefabs/level/free_pin" : "prefabs/level/pin", NameOfTarget(plan.name),
+                                root, (plan.collar + plan.tip) / 2.0f);
+    holder.SetLocalRotation(AngleOf(plan.Outward()));
+    const float length = glm::distance(plan.collar, plan.tip);
+
+    auto& pin = *holder.GetComponentInChildren<StickBarrier>();
+    pin.key = plan.key;
+    pin._moveType = MoveTypeOf(plan);
+    pin.vEndPos = {plan.slide.value_or(0), 0};
+    pin.Object().Require<BoxCollider>().SetSize({length, PinShape::kThickness});
+    holder.Find("ring")->SetLocalPosition({(length + PinShape::kRingLength) / 2, 0});
+
+    SceneObject& look = *holder.Find("look");
+    look.SetLocalPosition({PinShape::kRingLength / 2, 0});
+    auto& renderer = look.Require<SpriteRenderer>();
+    renderer.size.x = length + PinShape::kRingLength;
+    renderer.flipY = plan.Outward().x < -0.1f;  // The light stays on top.
+    auto& grip = look.Require<BoxCollider>();
+    grip.SetSize({renderer.size.x, grip.Size().y});
+}
+
+void AddPool(SceneObject& root, const PoolPlan& plan) {
+    SceneObject& pool = Place(fmt::format("prefabs/level/pools/{}", plan.prefab), plan.name, root, Vec2(0));
+    const SceneObject& particle = Templates::Load(fmt::format("prefabs/level/{}", plan.prefab));
+    for (const Vec2 position : plan.particles) Instantiate(particle, {.parent = &pool, .position = position});
+
+    if (auto* source = pool.GetComponent<SpawnObject>()) {
+        for (Unit* unit : pool.GetComponentsInChildren<Unit>()) source->gGems.emplace_back(unit);
+    }
+    if (auto* handles = pool.GetComponent<GemHandles>()) {
+        for (Gems* gem : pool.GetComponentsInChildren<Gems>()) handles->gems.emplace_back(gem);
+        root.Require<MapLevelManager>().trGems = pool;
+    }
+}
+
+/// Things keep their prefabs' own names, which some rules go by; the name from the map is their holder's.
+SceneObject& ThingIn(const SceneObject& root, const std::string& name) { return root.Find(name)->Child(0); }
+
+void AddThing(SceneObject& root, const ThingPlan& plan, int levelNumber) {
+    SceneObject& holder = SceneObject::Create(plan.name, &root);
+    SceneObject& thing = Instantiate(plan.kind->prefab, {.parent = &holder, .position = plan.position});
+    const auto turn = plan.kind->faces.find(std::string(EnumName(plan.face)));
+    if (turn != plan.kind->faces.end()) Templates::Apply(thing, turn->second);
+
+    if (auto* item = thing.GetComponent<RoomItem>()) {
+        const int index = std::max(levelNumber / kLevelsPerItem - 1, 0);
+        item->roomId = index / kItemsPerRoom;
+        item->id = index % kItemsPerRoom;
+    }
+}
+
+void AddRope(SceneObject& root, const RopePlan& plan) {
+    const Vec2 eye = Place("prefabs/ropes/hook", "hook", root, plan.top).Find("eye")->Position();
+    SceneObject& rope = Place("prefabs/ropes/rope", NameOfTarget(plan.name), root, Vec2(0));
+    auto& maker = rope.Require<RopeMaker>();
+    maker.end1 = eye;
+    maker.end2 = plan.bottom;
+    maker.CreateRope();
+    if (plan.load.empty()) return;
+
+    SceneObject& load = ThingIn(root, plan.load);
+    const SceneObject& lastNode = rope.GetComponentsInChildren<RopeNode>().back()->Object();
+    auto& knot = SceneObject::Create("knot", &root).AddComponent<Attacher>();
+    knot.attach1 = {rope.Require<Rope>(), Attacher::TargetType::RopeEnd2, lastNode.ToLocal(plan.bottom)};
+    knot.attach2 = {load.Require<Body>(), Attacher::TargetType::Common, load.ToLocal(plan.bottom)};
+}
+
+}  // namespace
+
+void BuildLevel(SceneObject& root, const LevelPlan& plan) {
+    auto& manager = root.AddComponent<MapLevelManager>();
+    manager.eQuestType = plan.quest;
+    root.AddComponent<LevelMap>();
+
+    AddScenery(root, plan);
+    for (const PinPlan& pin : plan.pins) AddPin(root, pin);
+    for (const PoolPlan& pool : plan.pools) AddPool(root, pool);
+    for (const ThingPlan& thing : plan.things) AddThing(root, thing, plan.number);
+    // Only now, because these may refer to one another.
+    for (const ThingPlan& thing : plan.things) {
+        Templates::Apply(ThingIn(root, thing.name), thing.kind->set);
+        Templates::Apply(ThingIn(root, thing.name), thing.set);
+    }
+    for (const RopePlan& rope : plan.ropes) AddRope(root, rope);
+
+    if (plan.quest == EQuestType::SaveHostage) manager.trHostage = ThingIn(root, "princess");
+    manager.Validate();
+}
+
+void AddLevelSources() {
+    for (const char* prefix : {"Level", "HardLevel"}) {
+        Templates::AddSource(prefix, [](SceneObject& root, std::string_view key) { BuildLevel(root, LevelPlan::Load(key)); });
+    }
+}
+
+std::string NameOfTarget(char target) { return fmt::format("{}_{}", LevelGrid::IsPin(target) ? "pin" : "rope", target); }
+
+}  // namespace vantry

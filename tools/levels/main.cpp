@@ -1,0 +1,113 @@
+#include <algorithm>
+#include <thread>
+
+#include <fmt/core.h>
+#include <CLI/CLI.hpp>
+
+#include "engine/core/assets.h"
+#include "engine/core/errors.h"
+#include "engine/core/service.h"
+#include "pictures.h"
+#include "proof.h"
+#include "workers.h"
+
+namespace vantry {
+namespace {
+
+struct Request {
+    AppOptions options;
+    std::vector<std::string> keys;
+    std::vector<std::string> moves;
+    std::string picture;
+    bool allOrders = false;
+    unsigned jobs = std::max(std::thread::hardware_concurrency(), 1u);
+};
+
+/// The levels asked for, where "Level5-9" is a range; without any, all of them in the order of play.
+std::vector<std::string> KeysOf(const Request& request) {
+    if (!request.options.assetOverlay.empty()) Assets::Overlay(request.options.assetOverlay);
+    std::vector<std::string> known;
+    for (const std::string& name : Assets::List("levels")) known.push_back(name.substr(name.rfind('/') + 1));
+    std::ranges::sort(known, {}, [](const std::string& key) { return std::tuple(key.starts_with("Hard"), key.size(), key); });
+    if (request.keys.empty()) return known;
+
+    const auto find = [&](const std::string& key) {
+        const auto found = std::ranges::find(known, key);
+        if (found == known.end()) throw InvalidArgumentError(fmt::format("there is no level '{}'", key));
+        return found;
+    };
+    std::vector<std::string> keys;
+    for (const std::string& word : request.keys) {
+        const std::size_t dash = word.find('-');
+        const auto first = find(word.substr(0, dash));
+        const std::string prefix = word.substr(0, word.find_first_of("0123456789"));
+        const auto last = dash == std::string::npos ? first : find(prefix + word.substr(dash + 1));
+        if (last < first) throw InvalidArgumentError(fmt::format("'{}' runs backwards", word));
+        keys.insert(keys.end(), first, last + 1);
+    }
+    return keys;
+}
+
+bool Check(const Request& request) {
+    const std::vector<std::string> keys = KeysOf(request);
+    bool allOk = !keys.empty();
+    RunInProcesses(
+        keys.size(), request.jobs,
+        [&](std::size_t i) {
+            const Proof proof = Prove(keys[i], request.options, request.allOrders);
+            return (proof.ok ? "+" : "-") + proof.report;
+        },
+        [&](std::size_t i, const std::optional<std::string>& result) {
+            const std::string line =
+                result.value_or(fmt::format(R"(-{{"key":"{}","ok":false,"problems":["it crashed"]}})", keys[i]));
+            allOk = allOk && line.starts_with('+');
+            fmt::print("{}\n", line.substr(1));
+            std::fflush(stdout);
+        });
+    return allOk;
+}
+
+int Run(int argc, char** argv) {
+    constexpr const char* kKeysHelp = "Level7, HardLevel3 or Level11-40 (default: all)";
+    Request request;
+    CLI::App line("Proves and draws Vantry's levels.", "vantry-levels");
+    line.require_subcommand(1)->fallthrough();
+    line.add_option("--assets", request.options.assetOverlay, "A folder whose files stand in for those of assets/")
+        ->check(CLI::ExistingDirectory);
+
+    CLI::App& check = *line.add_subcommand("check", "Play each level and print one JSON object for it");
+    check.add_flag("--all-orders", request.allOrders, "Also try the orders of all its pins and ropes");
+    check.add_option("--jobs", request.jobs, "How many at once (default: every core)")->check(CLI::Range(1, 256));
+    check.add_option("KEY", request.keys, kKeysHelp);
+
+    CLI::App& sheet = *line.add_subcommand("sheet", "Draw a contact sheet");
+    sheet.add_option("OUT", request.picture, "A PNG file")->required();
+    sheet.add_option("KEY", request.keys, kKeysHelp);
+
+    CLI::App& film = *line.add_subcommand("film", "Draw one level being played, and print how it ended");
+    film.add_option("OUT", request.picture, "A PNG file")->required();
+    film.add_option("KEY", request.keys, "The level")->required()->expected(1)->allow_extra_args(false);
+    film.add_option("MOVE", request.moves, "As in a level's file (default: its solution)");
+
+    try {
+        line.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return line.exit(help);
+    }
+    if (check) return Check(request) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (sheet) DrawSheet(request.picture, KeysOf(request), request.options);
+    if (film) DrawFilm(request.picture, KeysOf(request).front(), request.moves, request.options);
+    return EscapedExceptionCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace vantry
+
+int main(int argc, char** argv) {
+    try {
+        return vantry::Run(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "vantry-levels: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,199 @@
+#include "proof.h"
+
+#include <algorithm>
+#include <map>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "attempt.h"
+#include "engine/core/random.h"
+#include "level/hazards/unit.h"
+
+namespace vantry {
+namespace {
+
+constexpr float kIdleSeconds = 10;
+constexpr int kLastLevelWithoutMistake = 3;
+constexpr std::size_t kMostOrders = 120;
+constexpr std::size_t kMostWinnersShown = 12;
+constexpr std::size_t kFewestHardMoves = 5;
+
+struct Conditions {
+    std::uint64_t seed = 1;
+    int fps = 30;
+    float pauseFactor = 1;
+};
+constexpr std::array kSolutionRuns{Conditions{1, 30, 1}, Conditions{2, 60, 1}, Conditions{3, 144, 2}};
+
+/// At most one order in this many may win.
+int RarityOfWins(const LevelPlan& plan) {
+    if (plan.isHard) return 10;
+    if (plan.number > 40) return 3;
+    return plan.number > 10 ? 2 : 1;
+}
+
+/// Every order of the targets, or a sample of them that is the same each time.
+std::set<std::string> OrdersOf(std::string targets) {
+    constexpr std::size_t kMostEnumerated = 5;
+    std::set<std::string> orders;
+    std::ranges::sort(targets);
+    if (targets.size() <= kMostEnumerated) {
+        do orders.insert(targets);
+        while (std::ranges::next_permutation(targets).found);
+        return orders;
+    }
+    RandomSource random;
+    while (orders.size() < kMostOrders) {
+        for (std::size_t i = targets.size(); i > 1; --i) std::swap(targets[i - 1], targets[random.Next() % i]);
+        orders.insert(targets);
+    }
+    return orders;
+}
+
+/// The cells that liquid at `start` could flow to while every pin is in place.
+std::set<std::pair<int, int>> ChamberAround(const LevelGrid& grid, Cell start) {
+    std::set<std::pair<int, int>> chamber;
+    for (std::vector<Cell> open{start}; !open.empty();) {
+        const Cell cell = open.back();
+        open.pop_back();
+        if (!grid.Contains(cell) || grid.IsSolid(cell) || !chamber.emplace(cell.x, cell.y).second) continue;
+        // Part of a pin's or a slope's cell is room, but it leads no further.
+        if (LevelGrid::IsPin(grid.At(cell)) || LevelGrid::IsSlope(grid.At(cell))) continue;
+        for (const Cell step : {LevelGrid::kLeft, LevelGrid::kRight, LevelGrid::kUp, LevelGrid::kDown}) {
+            open.push_back(cell + step);
+        }
+    }
+    return chamber;
+}
+
+class Prover {
+public:
+    Prover(std::string key, AppOptions options) : key_(std::move(key)), options_(std::move(options)) {}
+
+    Proof Run(bool allOrders) {
+        const int escapedBefore = EscapedExceptionCount();
+        try {
+            LeaveAlone();
+            for (const Conditions& conditions : kSolutionRuns) PlaySolution(conditions);
+            PlayMistake();
+            if (allOrders && problems_.empty()) PlayAllOrders();
+        } catch (const std::exception& error) {
+            problems_.emplace_back(error.what());
+        }
+        if (EscapedExceptionCount() != escapedBefore) problems_.emplace_back("an exception escaped a callback");
+
+        nlohmann::ordered_json report{{"key", key_},       {"ok", problems_.empty()},
+                                      {"moves", plan_.solution.size()}, {"orders", orders_},
+                                      {"winningOrders", winners_.size()}, {"mechanics", mechanics_}};
+        if (!winners_.empty() && winners_.size() <= kMostWinnersShown) report["winners"] = winners_;
+        if (!problems_.empty()) report["problems"] = problems_;
+        return {problems_.empty(), report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
+    }
+
+private:
+    AppOptions Under(const Conditions& conditions) const {
+        AppOptions options = options_;
+        options.environment.seed = conditions.seed;
+        options.fps = conditions.fps;
+        return options;
+    }
+
+    void LeaveAlone() {
+        Attempt attempt(key_, Under({}));
+        plan_ = attempt.player.Plan();
+        mechanics_ = plan_.Mechanics();
+        if (attempt.pilot.WaitUntil([&] { return attempt.player.IsDecided(); }, kIdleSeconds)) {
+            problems_.emplace_back("left alone, it is won or lost");
+        }
+        for (const PoolPlan& pool : plan_.pools) {
+            if (!IsInPlace(pool, *attempt.player.Level().Find(pool.name))) {
+                problems_.push_back(fmt::format("left alone, the {} leaks or changes", pool.name));
+            }
+        }
+    }
+
+    bool IsInPlace(const PoolPlan& plan, const SceneObject& pool) const {
+        for (int i = 0; i < pool.ChildCount(); ++i) {
+            const SceneObject& particle = pool.Child(i);
+            const auto* unit = particle.GetComponent<Unit>();
+            if (!particle.ActiveSelf() || (unit && unit->activeChangeStone)) return false;
+            const Cell start = plan_.grid.CellAt(plan.particles.at(static_cast<std::size_t>(i)));
+            const Cell now = plan_.grid.CellAt(particle.Position());
+            if (!ChamberAround(plan_.grid, start).contains({now.x, now.y})) return false;
+        }
+        return true;
+    }
+
+    void PlaySolution(const Conditions& conditions) {
+        Attempt attempt(key_, Under(conditions));
+        const std::size_t made = attempt.player.Play(plan_.solution, conditions.pauseFactor);
+        const Outcome outcome = attempt.player.AwaitOutcome();
+        if (outcome == Outcome::Won && made == plan_.solution.size()) return;
+        problems_.push_back(fmt::format("at {} frames a second the solution is {} after {} of its {} moves",
+                                        conditions.fps, EnumName(outcome), made, plan_.solution.size()));
+    }
+
+    void PlayMistake() {
+        if (plan_.mistake.empty() && !plan_.isHard && plan_.number <= kLastLevelWithoutMistake) return;
+        const Outcome outcome = Play(plan_.mistake).first;
+        if (outcome != Outcome::Lost) problems_.push_back(fmt::format("the mistake is {}", EnumName(outcome)));
+    }
+
+    /// The outcome, and how many of the moves it took.
+    std::pair<Outcome, std::size_t> Play(const std::vector<Move>& moves) const {
+        Attempt attempt(key_, Under({}));
+        const std::size_t made = attempt.player.Play(moves);
+        return {attempt.player.AwaitOutcome(), made};
+    }
+
+    /// A move takes the pause that it has in the solution, which is how long its effect needs.
+    std::vector<Move> MovesFor(const std::string& order) const {
+        std::vector<Move> moves;
+        for (const char target : order) {
+            const auto recorded = std::ranges::find(plan_.solution, target, &Move::target);
+            moves.push_back(recorded == plan_.solution.end() ? Move{target} : *recorded);
+        }
+        return moves;
+    }
+
+    void PlayAllOrders() {
+        // Runs repeat, so orders that begin with the moves that decided the last one end as it did.
+        std::string decidedBy = "?";
+        Outcome outcome{};
+        for (const std::string& order : OrdersOf(plan_.Targets())) {
+            if (!order.starts_with(decidedBy)) {
+                const auto [result, made] = Play(MovesFor(order));
+                outcome = result;
+                decidedBy = order.substr(0, made);
+            }
+            ++orders_;
+            if (outcome == Outcome::Won) winners_.push_back(order);
+        }
+        if (std::ssize(winners_) * RarityOfWins(plan_) > orders_) {
+            problems_.push_back(fmt::format("more than one order in {} wins", RarityOfWins(plan_)));
+        }
+        if (plan_.isHard && plan_.solution.size() < kFewestHardMoves) problems_.emplace_back("too few moves");
+
+        std::vector<Move> atOnce;
+        for (const char target : plan_.Targets()) atOnce.push_back({target, 0});
+        const bool mayBeEasy = !plan_.isHard && plan_.number <= kLastLevelWithoutMistake;
+        if (!mayBeEasy && Play(atOnce).first == Outcome::Won) problems_.emplace_back("pulling everything at once wins");
+    }
+
+    std::string key_;
+    AppOptions options_;
+    LevelPlan plan_;
+    std::set<std::string> mechanics_;
+    int orders_ = 0;
+    std::vector<std::string> winners_;
+    std::vector<std::string> problems_;
+};
+
+}  // namespace
+
+Proof Prove(const std::string& key, const AppOptions& options, bool allOrders) {
+    return Prover(key, options).Run(allOrders);
+}
+
+}  // namespace vantry
