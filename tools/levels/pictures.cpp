@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "attempt.h"
+#include "engine/core/frame.h"
 #include "engine/render/display.h"
 
 namespace vantry {

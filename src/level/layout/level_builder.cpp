@@ -11,13 +11,12 @@
 #include "level/flow/level_map.h"
 #include "level/flow/map_level_manager.h"
 #include "level/hazards/liquids.h"
+#include "level/hazards/movement_platform.h"
 #include "level/input/stick_barrier.h"
 #include "level/layout/pin_shape.h"
 #include "level/layout/scenery.h"
-#include "level/ropes/attacher.h"
+#include "level/ropes/hanging.h"
 #include "level/ropes/rope.h"
-#include "level/ropes/rope_maker.h"
-#include "level/ropes/rope_node.h"
 
 namespace vantry {
 namespace {
@@ -77,7 +76,9 @@ void AddPool(SceneObject& root, const PoolPlan& plan) {
 }
 
 /// Things keep their prefabs' own names, which some rules go by; the name from the map is their holder's.
-SceneObject& ThingIn(const SceneObject& root, const std::string& name) { return root.Find(name)->Child(0); }
+SceneObject& ThingIn(const SceneObject& root, const std::string& name) {
+    return root.Find(name)->Child(0);
+}
 
 void AddThing(SceneObject& root, const ThingPlan& plan, int levelNumber) {
     SceneObject& holder = SceneObject::Create(plan.name, &root);
@@ -90,22 +91,17 @@ void AddThing(SceneObject& root, const ThingPlan& plan, int levelNumber) {
         item->roomId = index / kItemsPerRoom;
         item->id = index % kItemsPerRoom;
     }
+    if (auto* platform = thing.GetComponent<MovementPlatform>()) {
+        platform->vPosStart = plan.position;
+        platform->vPosEnd = plan.position + plan.travel;
+    }
 }
 
 void AddRope(SceneObject& root, const RopePlan& plan) {
-    const Vec2 eye = Place("prefabs/ropes/hook", "hook", root, plan.top).Find("eye")->Position();
-    SceneObject& rope = Place("prefabs/ropes/rope", NameOfTarget(plan.name), root, Vec2(0));
-    auto& maker = rope.Require<RopeMaker>();
-    maker.end1 = eye;
-    maker.end2 = plan.bottom;
-    maker.CreateRope();
-    if (plan.load.empty()) return;
-
     SceneObject& load = ThingIn(root, plan.load);
-    const SceneObject& lastNode = rope.GetComponentsInChildren<RopeNode>().back()->Object();
-    auto& knot = SceneObject::Create("knot", &root).AddComponent<Attacher>();
-    knot.attach1 = {rope.Require<Rope>(), Attacher::TargetType::RopeEnd2, lastNode.ToLocal(plan.bottom)};
-    knot.attach2 = {load.Require<Body>(), Attacher::TargetType::Common, load.ToLocal(plan.bottom)};
+    HangFromRope(root, plan.top, load.Require<Body>(), load.ToLocal(plan.bottom))
+        .Object()
+        .SetName(NameOfTarget(plan.name));
 }
 
 }  // namespace
@@ -132,10 +128,13 @@ void BuildLevel(SceneObject& root, const LevelPlan& plan) {
 
 void AddLevelSources() {
     for (const char* prefix : {"Level", "HardLevel"}) {
-        Templates::AddSource(prefix, [](SceneObject& root, std::string_view key) { BuildLevel(root, LevelPlan::Load(key)); });
+        Templates::AddSource(prefix,
+                             [](SceneObject& root, std::string_view key) { BuildLevel(root, LevelPlan::Load(key)); });
     }
 }
 
-std::string NameOfTarget(char target) { return fmt::format("{}_{}", LevelGrid::IsPin(target) ? "pin" : "rope", target); }
+std::string NameOfTarget(char target) {
+    return fmt::format("{}_{}", LevelGrid::IsPin(target) ? "pin" : "rope", target);
+}
 
 }  // namespace vantry

@@ -21,10 +21,8 @@ struct PoolKind {
     /// A cell holds this many particles across and as many up.
     int perSide;
 };
-constexpr std::array kPoolKinds{PoolKind{'~', "water", "water", 2},
-                                PoolKind{'^', "lava", "lava", 2},
-                                PoolKind{'*', "iceWater", "ice_water", 2},
-                                PoolKind{'%', "gas", "gas", 2},
+constexpr std::array kPoolKinds{PoolKind{'~', "water", "water", 2}, PoolKind{'^', "lava", "lava", 2},
+                                PoolKind{'*', "iceWater", "ice_water", 2}, PoolKind{'%', "gas", "gas", 2},
                                 PoolKind{'$', "gems", "gem", 1}};
 
 struct PinOptions {
@@ -127,13 +125,15 @@ private:
                 for (int i = 0; i < kind.perSide * kind.perSide; ++i) {
                     // Rows are set off against each other, or the particles would stand in columns for ever.
                     const int row = i / kind.perSide;
-                    const Vec2 place = Vec2(i % kind.perSide, row) + Vec2((row + cell.y * kind.perSide) % 2 ? 0.55f : 0.45f, 0.5f);
+                    const Vec2 place =
+                        Vec2(i % kind.perSide, row) + Vec2((row + cell.y * kind.perSide) % 2 ? 0.55f : 0.45f, 0.5f);
                     pool.particles.push_back(grid_.BoundsOf(cell).min + place * spacing);
                 }
             }
             if (!pool.particles.empty()) plan_.pools.push_back(std::move(pool));
         }
-        if (filled > kMostPoolCells) map_.Fail(fmt::format("more than {} cells of liquid, gas and gems", kMostPoolCells));
+        if (filled > kMostPoolCells)
+            map_.Fail(fmt::format("more than {} cells of liquid, gas and gems", kMostPoolCells));
     }
 
     static bool IsScenery(char symbol) {
@@ -187,8 +187,9 @@ private:
 
         Vec2 collar = grid_.CenterOf(cells.front());
         Vec2 tip = grid_.CenterOf(cells.back());
-        const float towardRing = options.ring ? glm::dot(DirectionOf(*options.ring), collar - tip)
-                                              : CellsToEdge(cells.back(), step) - CellsToEdge(cells.front(), -step) + 0.5f;
+        const float towardRing = options.ring
+                                     ? glm::dot(DirectionOf(*options.ring), collar - tip)
+                                     : CellsToEdge(cells.back(), step) - CellsToEdge(cells.front(), -step) + 0.5f;
         if (towardRing == 0) map_.Fail(fmt::format("the pin '{}' has no end on that side", name));
         if (towardRing < 0) std::swap(collar, tip);
 
@@ -218,13 +219,11 @@ private:
         if (StepOf(cells) != Grid::kDown) map_.Fail(fmt::format("the rope '{}' does not hang straight", name));
 
         const Vec2 halfCell(0, kCell / 2);
-        RopePlan rope{name, grid_.CenterOf(cells.front()) + halfCell, grid_.CenterOf(cells.back()) - halfCell, ""};
+        const Vec2 bottom = grid_.CenterOf(cells.back()) - halfCell;
         const auto load = std::ranges::find(plan_.things, cells.back() + Grid::kDown, &ThingPlan::cell);
-        if (load != plan_.things.end()) {
-            rope.load = load->name;
-            load->position = rope.bottom - Vec2(0, load->kind->hook);
-        }
-        plan_.ropes.push_back(std::move(rope));
+        if (load == plan_.things.end()) map_.Fail(fmt::format("nothing hangs from the rope '{}'", name));
+        load->position = bottom - Vec2(0, load->kind->hook);
+        plan_.ropes.push_back({name, grid_.CenterOf(cells.front()) + halfCell, bottom, load->name});
     }
 
     /// What the hero is after, or else the middle of the map.

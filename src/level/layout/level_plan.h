@@ -43,7 +43,7 @@ struct RopePlan {
     char name = 0;
     Vec2 top{0};
     Vec2 bottom{0};
-    /// The name of the thing that hangs from it, or empty.
+    /// The name of the thing that hangs from it.
     std::string load;
 };
 
