@@ -33,14 +33,6 @@ std::optional<EDieReason> HarmOf(const SceneObject& met) {
     return std::nullopt;
 }
 
-void ShowPuff(Vec2 position) {
-    const auto pools = ObjectPoolerManager::Instance();
-    if (!pools) return;
-    SceneObject& puff = pools->effectDestroyPooler->GetPooledObject();
-    puff.SetPosition(position);
-    puff.SetActive(true);
-}
-
 }  // namespace
 
 void EnemyBase::Describe(Fields& fields) {
@@ -128,7 +120,7 @@ void EnemyBase::OnTriggerEnter(Collider& other) {
     if (sizzles) PlayClip(&SoundManager::acLavaOnWater);
     GameManager::instance->SoftButton();
     OnDie(*harm);
-    if (sizzles) ShowPuff(Object().Position());
+    if (sizzles) ShowPooledEffect(&ObjectPoolerManager::effectDestroyPooler, Object().Position());
     if (met.HasTag(Utils::kTagArrow)) ConsumeArrow(met);
 }
 

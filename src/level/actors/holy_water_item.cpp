@@ -31,7 +31,7 @@ bool HolyWaterItem::Offer(Collider& other) {
         PlayerManager::instance->OnTakeHolyWater(Object());
         return true;
     }
-    if (auto* enemy = taker.GetComponentInParent<EnemyBase>()) {
+    if (auto* enemy = taker.GetComponentInParent<EnemyBase>(); enemy && !enemy->IsDead()) {
         enemy->OnTakeHolyWater(Object());
         return true;
     }
