@@ -19,6 +19,8 @@ using Duration = std::chrono::duration<float>;
 /// The pace of a window whose driver does not wait for the display.
 constexpr int kFastestFps = 240;
 constexpr Duration kRestWhileMinimised{0.1f};
+/// The first frame follows none, yet the loading bar takes its pace from it. It counts as an ordinary one.
+constexpr std::chrono::milliseconds kFirstFrame{17};
 
 int Play(const AppOptions& options, const std::string& /*file*/) {
     App app(options);
@@ -36,7 +38,7 @@ int Play(const AppOptions& options, const std::string& /*file*/) {
     devices.onPause.Add([&](bool paused) { app.SetPaused(minimised = paused); });
 
     const Duration shortestFrame(1.0f / static_cast<float>(options.fps.value_or(kFastestFps)));
-    for (Clock::time_point last = Clock::now(); open; devices.Poll()) {
+    for (Clock::time_point last = Clock::now() - kFirstFrame; open; devices.Poll()) {
         std::this_thread::sleep_for((minimised ? kRestWhileMinimised : shortestFrame) - (Clock::now() - last));
         const Duration elapsed = Clock::now() - last;
         last += std::chrono::duration_cast<Clock::duration>(elapsed);

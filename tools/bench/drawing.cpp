@@ -7,22 +7,12 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/scene_painter.h"
 #include "engine/scene/templates.h"
+#include "no_textures.h"
 
 namespace vantry::bench {
 namespace {
 
 constexpr int kFrames = 500;
-
-/// Discards the pixels, so that the figure does not depend on the graphics driver.
-class NoTextures final : public TextureStore {
-public:
-    int Create(int, int) override { return ++made_; }
-    void Upload(int, int, int, const Bitmap&) override {}
-    void Release(int) override {}
-
-private:
-    int made_ = 0;
-};
 
 void Add(const std::string& yaml) {
     Templates::Build(Node::Parse(yaml, "bench"));

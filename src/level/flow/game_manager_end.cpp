@@ -216,16 +216,20 @@ void GameManager::OnSkipByVideo() {
 
 Routine GameManager::Skip() {
     leaving_ = true;
-    const Action advance = WhileAlive(*this, [this] { OnNextLevel(AdvanceLevel); });
-    bool roomWillAdvance = false;
-    if (!Utils::isHardMode && LevelContainRoomItem) roomWillAdvance = co_await AwardRoomItem(advance, {});
-    if (!roomWillAdvance) advance();
-
+    const int skipped = Utils::CurrentLevel();
+    // At once, so that a game that ends during the room's presentation keeps what the video paid for.
+    AdvanceLevel();
     if (Utils::isHardMode) {
         LumenAnalytic::LogEventLevelSkipHardMode(Utils::currentCoin, Utils::CurrentHardLevel());
+    } else if (LevelContainRoomItem) {
+        LumenAnalytic::LogEventLevelSkip(Utils::currentCoin, skipped);
+        const Action goOn = WhileAlive(*this, [this] { OnNextLevel(); });
+        const bool presented = co_await AwardRoomItem(goOn, {});
+        if (presented) co_return;
     } else {
         LumenAnalytic::LogEventLevelSkip(Utils::currentCoin, Utils::CurrentLevel());
     }
+    OnNextLevel();
 }
 
 }  // namespace vantry

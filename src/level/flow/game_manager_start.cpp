@@ -1,8 +1,8 @@
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/scene/instantiate.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -38,11 +38,6 @@ Routine Prefetch(int levelIndex) {
 std::string RoomItemName(int designedIndex) {
     const int item = (designedIndex + 1) / kLevelsPerRoomItem - 1;
     return ItemCollection::Instance().infos[std::clamp(item, 0, ItemCollection::Length() - 1)];
-}
-
-std::string UpperCase(std::string text) {
-    for (char& letter : text) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return text;
 }
 
 }  // namespace
@@ -189,7 +184,7 @@ void GameManager::OnInitQuestText(EQuestType eQuestType) {
 void GameManager::OnChange(Sprite sprite, const std::string& text) {
     imgQuestImage->sprite = sprite;
     txtQuestText->text = fmt::format("<color=#FFBC01>{} LEVEL {:02}</color> {}", Utils::isHardMode ? "HARD" : "",
-                                     LevelNumber(), UpperCase(text));
+                                     LevelNumber(), ToUpper(text));
 }
 
 void GameManager::OnUpdateCoin() {
