@@ -6,7 +6,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/errors.h"
-#include "engine/core/service.h"
+#include "engine/core/log.h"
 #include "pictures.h"
 #include "proof.h"
 #include "workers.h"
@@ -94,6 +94,10 @@ int Run(int argc, char** argv) {
     } catch (const CLI::Success& help) {
         return line.exit(help);
     }
+    // The game is played offline, and would say so at every start.
+    const ScopedSubscription quiet = Log::Redirect([](Log::Level, std::string_view text) {
+        if (text.starts_with("exception")) fmt::print(stderr, "{}\n", text);
+    });
     if (check) return Check(request) ? EXIT_SUCCESS : EXIT_FAILURE;
     if (sheet) DrawSheet(request.picture, KeysOf(request), request.options);
     if (film) DrawFilm(request.picture, KeysOf(request).front(), request.moves, request.options);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/random.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/instantiate.h"
@@ -23,6 +24,9 @@ namespace {
 
 constexpr int kLevelsPerItem = 5;
 constexpr int kItemsPerRoom = 8;
+constexpr float kSmallestParticle = 0.84f;
+constexpr float kLargestParticle = 1.08f;
+constexpr float kStoneTilt = 40;
 
 SceneObject& Place(std::string_view prefab, std::string name, SceneObject& parent, Vec2 position) {
     SceneObject& object = Instantiate(prefab, {.parent = &parent, .position = position});
@@ -64,7 +68,13 @@ void AddPin(SceneObject& root, const PinPlan& plan) {
 void AddPool(SceneObject& root, const PoolPlan& plan) {
     SceneObject& pool = Place(fmt::format("prefabs/level/pools/{}", plan.prefab), plan.name, root, Vec2(0));
     const SceneObject& particle = Templates::Load(fmt::format("prefabs/level/{}", plan.prefab));
-    for (const Vec2 position : plan.particles) Instantiate(particle, {.parent = &pool, .position = position});
+    // Discs of one size lock into a lattice and heap up like sand; mixed, they run level.
+    RandomSource variety;
+    for (const Vec2 position : plan.particles) {
+        SceneObject& copy = Instantiate(particle, {.parent = &pool, .position = position});
+        copy.SetLocalScale(Vec2(variety.Range(kSmallestParticle, kLargestParticle)));
+        if (SceneObject* stone = copy.Find("stone")) stone->SetLocalRotation(variety.Range(-kStoneTilt, kStoneTilt));
+    }
 
     if (auto* source = pool.GetComponent<SpawnObject>()) {
         for (Unit* unit : pool.GetComponentsInChildren<Unit>()) source->gGems.emplace_back(unit);

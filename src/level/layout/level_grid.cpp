@@ -7,8 +7,10 @@
 namespace vantry {
 namespace {
 
-/// The middle of every map: below the middle of the view, which leaves the top to the quest banner.
-constexpr Vec2 kMiddle{0, -0.7f};
+/// A map is centred below the middle of the view, which leaves the top to the quest banner. A low one is set lower
+/// still, or the ground would take half of the screen.
+constexpr float kMiddleHeight = -0.7f;
+constexpr float kHighestGround = -3.5f;
 
 }  // namespace
 
@@ -60,7 +62,11 @@ bool LevelGrid::IsIndoors(Cell cell) const {
     return At(cell) != kSky && meetsMasonry(kLeft) && meetsMasonry(kRight);
 }
 
-Rect LevelGrid::Bounds() const { return Rect::Around(kMiddle, Vec2(Columns(), Rows()) * kCellSize); }
+Rect LevelGrid::Bounds() const {
+    const Vec2 size = Vec2(Columns(), Rows()) * kCellSize;
+    const Vec2 corner(-size.x / 2, std::min(kMiddleHeight - size.y / 2, kHighestGround));
+    return {corner, corner + size};
+}
 
 Vec2 LevelGrid::CenterOf(Cell cell) const {
     const Rect bounds = Bounds();

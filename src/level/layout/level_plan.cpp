@@ -172,10 +172,11 @@ private:
         return step;
     }
 
-    int CellsToEdge(Cell cell, Cell step) const {
-        int count = 0;
-        while (grid_.Contains(cell += step)) ++count;
-        return count;
+    /// How unfit a pin's end is for its ring: it would rather be in the open than in masonry, and near the edge.
+    int Unfitness(Cell end, Cell step) const {
+        int unfitness = grid_.At(end + step) == Grid::kMasonry ? Grid::kMostRows : 0;
+        while (grid_.Contains(end += step)) ++unfitness;
+        return unfitness;
     }
 
     void ReadPin(char name) {
@@ -189,7 +190,7 @@ private:
         Vec2 tip = grid_.CenterOf(cells.back());
         const float towardRing = options.ring
                                      ? glm::dot(DirectionOf(*options.ring), collar - tip)
-                                     : CellsToEdge(cells.back(), step) - CellsToEdge(cells.front(), -step) + 0.5f;
+                                     : Unfitness(cells.back(), step) - Unfitness(cells.front(), -step) + 0.5f;
         if (towardRing == 0) map_.Fail(fmt::format("the pin '{}' has no end on that side", name));
         if (towardRing < 0) std::swap(collar, tip);
 

@@ -58,8 +58,10 @@ std::vector<Vec2> RampOf(const Grid& grid, const Run& run) {
 }
 
 bool IsRoof(const Grid& grid, Cell cell) {
-    const Cell above = cell + Grid::kUp;
-    return grid.IsSolid(cell) && (grid.At(above) == Grid::kSky || (grid.At(above) == Grid::kEmpty && !grid.IsIndoors(above)));
+    for (Cell above = cell + Grid::kUp; grid.Contains(above); above += Grid::kUp) {
+        if (grid.At(above) != Grid::kSky && (grid.At(above) != Grid::kEmpty || grid.IsIndoors(above))) return false;
+    }
+    return grid.IsSolid(cell);
 }
 
 void AddBattlements(const Rect& roof, std::vector<Rect>& teeth) {
