@@ -9,6 +9,8 @@
 #include "attempt.h"
 #include "engine/core/random.h"
 #include "level/hazards/unit.h"
+#include "level/input/stick_barrier.h"
+#include "level/layout/level_builder.h"
 
 namespace vantry {
 namespace {
@@ -77,15 +79,20 @@ public:
             LeaveAlone();
             for (const Conditions& conditions : kSolutionRuns) PlaySolution(conditions);
             PlayMistake();
-            if (allOrders && problems_.empty()) PlayAllOrders();
+            if (allOrders && problems_.empty()) {
+                PlayAllOrders();
+                for (const char target : plan_.Targets()) {
+                    if (!Matters(target)) problems_.push_back(fmt::format("'{}' makes no difference", target));
+                }
+            }
         } catch (const std::exception& error) {
             problems_.emplace_back(error.what());
         }
         if (EscapedExceptionCount() != escapedBefore) problems_.emplace_back("an exception escaped a callback");
 
-        nlohmann::ordered_json report{{"key", key_},       {"ok", problems_.empty()},
-                                      {"moves", plan_.solution.size()}, {"orders", orders_},
-                                      {"winningOrders", winners_.size()}, {"mechanics", mechanics_}};
+        nlohmann::ordered_json report{
+            {"key", key_},       {"ok", problems_.empty()},          {"moves", plan_.solution.size()},
+            {"orders", orders_}, {"winningOrders", winners_.size()}, {"mechanics", mechanics_}};
         if (!winners_.empty() && winners_.size() <= kMostWinnersShown) report["winners"] = winners_;
         if (!problems_.empty()) report["problems"] = problems_;
         return {problems_.empty(), report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
@@ -179,6 +186,26 @@ private:
         for (const char target : plan_.Targets()) atOnce.push_back({target, 0});
         const bool mayBeEasy = !plan_.isHard && plan_.number <= kLastLevelWithoutMistake;
         if (!mayBeEasy && Play(atOnce).first == Outcome::Won) problems_.emplace_back("pulling everything at once wins");
+    }
+
+    /// A move of the solution matters if the level is not won without it, even by a hero who does not wait for it. A
+    /// decoy matters if it spoils the solution at some point.
+    bool Matters(char target) const {
+        std::vector<Move> moves = plan_.solution;
+        if (std::erase_if(moves, [&](const Move& move) { return move.target == target; }) > 0) {
+            Attempt attempt(key_, Under({}));
+            std::erase_if(MapLevelManager::Instance->lstAllStick, [&](const Ref<StickBarrier>& pin) {
+                return pin->Object().Parent()->Name() == NameOfTarget(target);
+            });
+            attempt.player.Play(moves);
+            return attempt.player.AwaitOutcome() != Outcome::Won;
+        }
+        for (auto place = std::ssize(moves) - 1; place >= 0; --place) {
+            moves = plan_.solution;
+            moves.insert(moves.begin() + place, Move{target});
+            if (Play(moves).first != Outcome::Won) return true;
+        }
+        return false;
     }
 
     std::string key_;
