@@ -1,0 +1,50 @@
+#include "level/layout/level_plan.h"
+
+#include <fmt/core.h>
+
+#include "level/layout/masonry.h"
+#include "support/engine_test.h"
+
+namespace vantry {
+namespace {
+
+class LevelPlanTest : public EngineTest {
+protected:
+    LevelPlan Load(const std::string& map, const std::string& more = "solution: []") {
+        WriteAsset("levels/Level1.yaml", fmt::format("idea: x\nquest: Kill\nmap: '{}'\n{}", map, more));
+        return LevelPlan::Load("Level1");
+    }
+};
+
+TEST_F(LevelPlanTest, APinLeavesTheWallItCrossesAndIsPulledAwayFromItsRest) {
+    const LevelPlan plan = Load("#...#.. aaaa#.. #.H.#.. #bbbb.. #...#..", "solution: [b, 4s, a]\nkeys: [a]");
+    EXPECT_TRUE(plan.grid.IsSolid({0, 1}) && plan.grid.IsSolid({4, 3}));
+    EXPECT_FALSE(plan.grid.IsSolid({1, 1}));
+    EXPECT_EQ(MasonryOf(plan.grid).blocks.size(), 2u);
+    EXPECT_EQ(plan.pins[0].Outward(), Vec2(-1, 0));
+    EXPECT_EQ(plan.pins[1].Outward(), Vec2(1, 0));
+    EXPECT_TRUE(plan.pins[0].key && !plan.pins[1].key);
+    EXPECT_EQ(plan.solution[0].pause, 4);
+}
+
+TEST_F(LevelPlanTest, AMistakeInAFileIsReportedWithItsPlace) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"H.. ##", "solution: []", "3: row 2"},
+        {"H...............", "solution: []", "3: a map has"},
+        {"...", "solution: []", "3: a map has one hero"},
+        {"Ha.a", "solution: []", "3: 'a' is not one straight run"},
+        {"H.a", "solution: []", "3: the pin 'a' needs two cells"},
+        {"H1 .1", "solution: []", "3: nothing hangs"},
+        {"b... baa# b.H.", "solution: []", "3: the ring of 'a'"},
+        {"Haa", "solution: [z]", "4: 'z' is not a pin"},
+        {"Haa", "solution: [2s, a]", "4: '2s' is not a pin"},
+        {"Haa", "solution: []\nthings: {wolf: {}}", "5: the map has no 'wolf'"},
+        {"Haa", "solution: []\npins: {a: {ring: up}}", "no end on that side"},
+    };
+    for (const auto& [map, more, problem] : cases) {
+        EXPECT_THAT([&] { Load(map, more); }, testing::ThrowsMessage<AssetError>(testing::HasSubstr(problem))) << map;
+    }
+}
+
+}  // namespace
+}  // namespace vantry
