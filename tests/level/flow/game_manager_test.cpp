@@ -74,6 +74,25 @@ TEST_F(Attempt, TheNextLevelIsFetchedAheadAndPlayedOnesAreUnloaded) {
     EXPECT_TRUE(second && second == BridgeData::Instance()->previousLevelLoaded);
 }
 
+TEST_F(Attempt, HardLevelsWrapAndLeaveTheNormalCountAlone) {
+    WriteLevel("HardLevel40");
+    WriteLevel("HardLevel1");
+    OpenLevel(3);
+    Utils::isHardMode = true;
+    Utils::SetCurrentHardLevel(39);
+    AwaitLevel();
+    Win();
+    EXPECT_EQ(Text("levelTextGameOver"), "HARD LEVEL 40");
+    pilot->Tap("btnTabNext");
+    EXPECT_EQ(AwaitLevel().CurrentHardLevel, 0);
+    EXPECT_EQ(Utils::MaxHardLevel(), 39);
+
+    Game().mapLevel->OnLose();
+    pilot->Tap("btnToNormal");
+    EXPECT_EQ(AwaitLevel().CurrentLevel, 2);
+    EXPECT_FALSE(Utils::isHardMode);
+}
+
 TEST_F(Attempt, StonesThatFormTogetherGiveOnePulse) {
     OpenLevel(1);
     AwaitLevel();
@@ -95,6 +114,73 @@ TEST_F(Attempt, ARatePromptThatWasMissedIsScheduledAnew) {
         Game().CheckShowRate();
         EXPECT_EQ(Data::LastLevelShowRate(), last);
     }
+}
+
+/// Level 40 holds the first room's last item.
+class LastRoomItem : public AttemptTest {
+protected:
+    void Begin() {
+        OpenLevel(40, "CollectRoomItem", 'R');
+        AwaitLevel();
+        for (int i = 0; i < 7; ++i) DataController::instance->SaveItems[i].unlock = true;
+    }
+
+    void Solve() {
+        LevelPlayer player(*pilot);
+        player.Play(player.Plan().solution);
+    }
+
+    void ExpectOwnRoomThenTheNext() {
+        const Ref<BaseRoom>& room = GamePopup::Instance()->currentRoom;
+        pilot->Tap("btnOpen");
+        EXPECT_EQ(room->roomId, 0);
+        pilot->Until("btnContinue");
+        EXPECT_EQ(room->roomId, 1);
+        pilot->Tap("btnContinue");
+
+        EXPECT_TRUE(DataController::instance->SaveItems[7].unlock);
+        EXPECT_FALSE(DataController::instance->SaveItems[15].unlock);
+        EXPECT_EQ(Data::CurrentMenuWorld(), 1);
+        EXPECT_EQ(Utils::CurrentLevel(), 40);
+    }
+};
+
+TEST_F(LastRoomItem, WonIsShownInItsOwnRoomBeforeTheNextWorld) {
+    Begin();
+    Solve();
+    ExpectOwnRoomThenTheNext();
+    pilot->Tap("btnTabNext");
+    EXPECT_EQ(AwaitLevel().CurrentLevel, 40);
+    EXPECT_EQ(StoredCoins(), 200);
+}
+
+TEST_F(LastRoomItem, SkippedIsShownLikewiseButPaysNothing) {
+    Begin();
+    Watch("btnSkip");
+    ExpectOwnRoomThenTheNext();
+    EXPECT_EQ(AwaitLevel().CurrentLevel, 40);
+    EXPECT_EQ(Utils::currentCoin, 0);
+    EXPECT_EQ(Utils::MaxLevel(), 0);
+}
+
+TEST_F(LastRoomItem, WithABrokenRoomIsStillWon) {
+    assets.Write("rooms/Room1.yaml", "NoSuchComponent: {}");
+    const LogCapture log;
+    Begin();
+    Solve();
+    pilot->Tap("btnTabNext");
+    EXPECT_EQ(AwaitLevel().CurrentLevel, 40);
+    EXPECT_EQ(StoredCoins(), 200);
+    EXPECT_TRUE(log.Contains("room 1 could not be loaded"));
+}
+
+TEST_F(LastRoomItem, WithABrokenRoomIsStillSkipped) {
+    assets.Write("rooms/Room1.yaml", "NoSuchComponent: {}");
+    const LogCapture log;
+    Begin();
+    Watch("btnSkip");
+    EXPECT_EQ(AwaitLevel().CurrentLevel, 40);
+    EXPECT_TRUE(DataController::instance->SaveItems[7].unlock);
 }
 
 }  // namespace
