@@ -3,6 +3,7 @@
 #include "engine/scene/component_registry.h"
 #include "level/actors/components.h"
 #include "level/flow/components.h"
+#include "level/intro/components.h"
 #include "level/hazards/liquids.h"
 #include "level/hazards/wall.h"
 #include "level/input/stick_barrier.h"
@@ -15,6 +16,7 @@ void RegisterLevelComponents(ComponentRegistry& registry) {
     RegisterActorComponents(registry);
     RegisterRopeComponents(registry);
     RegisterFlowComponents(registry);
+    RegisterIntroComponents(registry);
 
     registry.Add<StickBarrier>("StickBarrier");
     registry.Add<HeadStick>("HeadStick");

@@ -9,6 +9,7 @@
 #include "level/actors/level_rules.h"
 #include "level/actors/player_manager.h"
 #include "level/flow/map_level_manager.h"
+#include "level/hazards/base_cannon.h"
 #include "state/data/utils.h"
 #include "state/sound/sound_manager.h"
 
@@ -55,7 +56,9 @@ void Chest::OnTriggerEnter(Collider& other) {
     if (object.HasTag(Utils::kTagBodyPlayer) && !IsLevelLost()) Open();
 }
 
-void Chest::OnCollisionEnter(const Collision&) {}
+void Chest::OnCollisionEnter(const Collision& collision) {
+    SmashCannonUnder(collision.object);
+}
 
 void Chest::Burn(const SceneObject& lava) {
     saChest->SetAnimation(0, animFire, false);

@@ -3,11 +3,12 @@
 #include <utility>
 
 #include "engine/physics/body.h"
-#include "level/actors/enemy_base.h"
 #include "level/actors/hostage_manager.h"
 #include "level/actors/player_manager.h"
+#include "level/actors/enemy_base.h"
 #include "level/flow/game_manager.h"
 #include "level/flow/level_root.h"
+#include "level/hazards/base_cannon.h"
 #include "state/data/utils.h"
 #include "state/sound/sound_manager.h"
 
@@ -35,7 +36,10 @@ bool HolyWaterItem::Offer(Collider& other) {
         enemy->OnTakeHolyWater(Object());
         return true;
     }
-    return false;
+    auto* cannon = taker.GetComponentInParent<BaseCannon>();
+    if (!cannon || taker.Name() == "SearchCollider") return false;
+    cannon->OnTakeHolyWater(Object());
+    return true;
 }
 
 void HolyWaterItem::ShowUsedEffect() {

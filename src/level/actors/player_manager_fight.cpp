@@ -1,8 +1,9 @@
 #include "engine/physics/body.h"
 #include "engine/skeleton/skeleton_view.h"
-#include "level/actors/enemy_base.h"
 #include "level/actors/level_rules.h"
 #include "level/actors/player_manager.h"
+#include "level/actors/enemy_base.h"
+#include "level/hazards/base_cannon.h"
 #include "state/catalogue/hero_data.h"
 #include "state/data/data.h"
 #include "state/skeleton/skeleton_extension.h"
@@ -55,6 +56,11 @@ void PlayerManager::LandBlow() {
     PlayClip(&SoundManager::acMeleeAttack);
     if (!foe_ || foe_->IsDead()) {
         if (!Target) return;
+        if (auto* cannon = Target->GetComponentInParent<BaseCannon>()) {
+            cannon->PlayDeathAnimation();
+            cannon->DoBreak();
+            return;
+        }
         foe_ = Target->GetComponentInParent<EnemyBase>();
     }
     if (foe_) foe_->OnDie(EDieReason::Normal);

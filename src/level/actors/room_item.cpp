@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/physics/body.h"
+#include "engine/physics/joint.h"
 #include "engine/scene/instantiate.h"
 #include "engine/skeleton/skeleton_view.h"
 #include "level/actors/level_rules.h"
 #include "level/actors/player_manager.h"
 #include "level/flow/map_level_manager.h"
+#include "level/hazards/base_cannon.h"
 #include "meta/rooms/room_items.h"
 #include "state/data/utils.h"
 #include "state/save/data_controller.h"
@@ -59,6 +62,10 @@ void RoomItem::GiveWayToChest() {
     MapLevelManager& level = *MapLevelManager::Instance;
     level.eQuestType = EQuestType::OpenChest;
     level.trTarget = Instantiate(*chest, {.parent = Object().Parent(), .position = Object().Position()});
+    // Left untied, the chest would drop as the level begins.
+    for (Joint* joint : level.Object().GetComponentsInChildren<Joint>()) {
+        if (joint->connectedBody.Get() == GetComponent<Body>()) joint->connectedBody = level.trTarget->GetComponent<Body>();
+    }
     Object().SetActive(false);
     GameManager::instance->OnInitQuestText(level.eQuestType);
 }
@@ -69,7 +76,9 @@ void RoomItem::OnTriggerEnter(Collider& other) {
     if (object.HasTag(Utils::kTagBodyPlayer) && !IsLevelLost()) MeetHero();
 }
 
-void RoomItem::OnCollisionEnter(const Collision&) {}
+void RoomItem::OnCollisionEnter(const Collision& collision) {
+    SmashCannonUnder(collision.object);
+}
 
 void RoomItem::Burn(const SceneObject& lava) {
     skeleton->SetAnimation(0, dieAnimation, false);
