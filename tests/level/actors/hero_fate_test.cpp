@@ -1,6 +1,7 @@
 #include "engine/scene/instantiate.h"
 #include "level/actors/hero_fixture.h"
 #include "level/actors/hostage_manager.h"
+#include "level/hazards/unit.h"
 #include "state/data/data.h"
 #include "state/data/utils.h"
 
@@ -37,7 +38,7 @@ TEST_F(HeroFateTest, EachDeathShowsItsCause) {
         char hazard, victim;
         const char *hero, *princess;
     } deaths[] = {
-        {'^', 'H', "DieFire", "Idle"},  {'*', 'H', "Freeze", "Idle"},  {'O', 'H', "Die", "Idle"},
+        {'^', 'H', "DieFire", "Idle"},  {'*', 'H', "Freeze", "Idle"},  {'E', 'H', "Die", "Idle"},
         {'^', 'P', "Fail1", "DieFire"}, {'*', 'P', "Fail1", "Freeze"}, {'E', 'P', "Fail1", "Lose"},
     };
     for (const auto& death : deaths) {
@@ -49,6 +50,13 @@ TEST_F(HeroFateTest, EachDeathShowsItsCause) {
         EXPECT_EQ(HeroAnimation(), death.hero);
         EXPECT_EQ(HostageManager::instance->skeleton->AnimationName(), death.princess);
     }
+}
+
+TEST_F(HeroFateTest, AStoneOnHisHeadKillsHim) {
+    OpenKeyed("SaveHostage", kPlainRoom);
+    Instantiate("prefabs/level/water", {.position = HeroAt() + Vec2(0, 2)}).Require<Unit>().ChangeStone(false);
+    pilot->Wait(1);
+    EXPECT_EQ(HeroAnimation(), "Die");
 }
 
 TEST_F(HeroFateTest, HolyWaterProtectsWhoeverItFallsOn) {

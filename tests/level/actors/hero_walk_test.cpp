@@ -93,7 +93,7 @@ TEST_F(HeroWalkTest, WaitsForTheKeyPinsAndTreadsBeforeAnyOther) {
     pilot->Wait(1);
     EXPECT_NEAR(HeroAt().x, start, 0.01f);
 
-    Play("a");
+    Play("a, 4s");
     const float held = HeroAt().x;
     pilot->Wait(0.5f);
     EXPECT_GT(held, start + 1);
