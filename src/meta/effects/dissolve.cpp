@@ -51,7 +51,8 @@ void Dissolve::OnDisable() {
 void Dissolve::Play() {
     burning_.Stop();
     progress_ = 0;
-    burning_ = Tweens::Value(*this, 0, 1, duration, [this](float value) { progress_ = value; }).Eased(Ease::Linear);
+    burning_ = Tweens::Value(*this, 0, 1, duration, [this](float value) { progress_ = value; });
+    burning_.Eased(Ease::Linear).Then([this] { Object().SetActive(false); });
 }
 
 void Dissolve::Draw(DrawList& list) {

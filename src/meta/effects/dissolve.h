@@ -18,7 +18,7 @@ public:
     void OnDisable() override;
     void Draw(DrawList& list) override;
 
-    /// Starts from the whole picture.
+    /// Starts from the whole picture, and ends by deactivating the object.
     void Play();
     /// From 0, whole, to 1, gone.
     float Progress() const { return progress_; }
