@@ -218,3 +218,11 @@ DrawStats Display::Stats() const {
 }
 
 }  // namespace vantry
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps tables for the life of the process. Once it is unloaded they look like leaks, so here it
+// never is.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/streams/observer.h"
@@ -11,18 +13,25 @@ namespace vantry {
 template <class T>
 class ObserverList {
 public:
+    ObserverList() = default;
+    ObserverList(const ObserverList&) = delete;
+    ObserverList& operator=(const ObserverList&) = delete;
+
     /// After the end of the stream, the newcomer is told of that end instead.
     void Add(const Observer<T>& observer) {
         if (finished_) return TellEnd(observer);
-        DropDisposed();
         observers_.push_back(observer);
+        // A handler often holds the very source that holds it, and only dropping it breaks that ring.
+        observer.Own(Subscription([self = std::weak_ptr(self_)] {
+            if (const auto list = self.lock()) (*list)->DropDisposed();
+        }));
+        DisposeAtRunEnd(observer.Handle());
     }
 
     /// Reaches those who were subscribed when it was called, in the order they subscribed.
     void OnNext(const T& value) {
         if (finished_) return;
-        DropDisposed();
-        const Notifying notifying(depth_);
+        const Notifying notifying(*this);
         const std::size_t count = observers_.size();
         for (std::size_t i = 0; i < count && i < observers_.size(); ++i) {
             if (!observers_[i].IsDisposed()) observers_[i].OnNext(value);
@@ -45,19 +54,27 @@ public:
 
 private:
     struct Notifying {
-        explicit Notifying(int& counter) : depth(++counter) {}
-        ~Notifying() { --depth; }
-        int& depth;
+        explicit Notifying(ObserverList& notified) : list(notified) { ++list.depth_; }
+        ~Notifying() {
+            --list.depth_;
+            list.DropDisposed();
+        }
+        ObserverList& list;
     };
 
     void TellEnd(const Observer<T>& observer) const { error_ ? observer.OnError(error_) : observer.OnCompleted(); }
 
     void DropDisposed() {
-        if (depth_ == 0) std::erase_if(observers_, [](const Observer<T>& observer) { return observer.IsDisposed(); });
+        const auto isDisposed = [](const Observer<T>& observer) { return observer.IsDisposed(); };
+        if (depth_ > 0 || std::ranges::none_of(observers_, isDisposed)) return;
+        // They are let go of last, because they may be all that keeps this list alive.
+        const std::vector<Observer<T>> before = observers_;
+        std::erase_if(observers_, isDisposed);
     }
 
     std::vector<Observer<T>> observers_;
     std::exception_ptr error_;
+    std::shared_ptr<ObserverList*> self_ = std::make_shared<ObserverList*>(this);
     int depth_ = 0;
     bool finished_ = false;
 };

@@ -34,7 +34,7 @@ class ReactiveProperty : public ReadOnlyReactiveProperty<T> {
 
 public:
     explicit ReactiveProperty(T value = T())
-        : ReadOnlyReactiveProperty<T>(std::make_shared<State>(State{std::move(value), {}})) {}
+        : ReadOnlyReactiveProperty<T>(std::shared_ptr<State>(new State{std::move(value), {}})) {}
 
     /// Setting the value it already holds announces nothing.
     void SetValue(T value) const {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/service.h"
+
 namespace vantry {
 
 SubscriptionGroup::SubscriptionGroup()
@@ -21,6 +23,14 @@ void SubscriptionGroup::Add(Subscription member) const {
 
 void SubscriptionGroup::Dispose() const {
     Handle().Dispose();
+}
+
+void DisposeAtRunEnd(Subscription subscription) {
+    struct Open {
+        SubscriptionGroup group;
+        ~Open() { group.Dispose(); }
+    };
+    Service<Open>().group.Add(std::move(subscription));
 }
 
 }  // namespace vantry

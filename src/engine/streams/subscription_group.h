@@ -25,4 +25,7 @@ private:
     Subscription handle_;
 };
 
+/// Disposes `subscription` when the run ends, if nobody has by then.
+void DisposeAtRunEnd(Subscription subscription);
+
 }  // namespace vantry
