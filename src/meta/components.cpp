@@ -3,10 +3,14 @@
 #include "engine/scene/component_registry.h"
 #include "meta/level_end/components.h"
 #include "meta/menu/components.h"
+#include "meta/popups/castle/components.h"
+#include "meta/popups/rewards/components.h"
 
 namespace vantry {
 
 void RegisterMetaComponents(ComponentRegistry& registry) {
+    RegisterCastleComponents(registry);
+    RegisterRewardComponents(registry);
     RegisterLevelEndComponents(registry);
     RegisterMenuComponents(registry);
 }

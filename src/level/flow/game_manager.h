@@ -260,8 +260,6 @@ private:
     Action OnPopupClosed();
     /// `ShowShop` as a callback for a popup.
     std::function<void(Action, Action, Action)> ToShop();
-    /// Those of this scene and of the menu, if there is one.
-    void RefreshEventBadges();
     void Fade(float fromAlpha, float toAlpha, float duration, Action action);
 
     bool lost_ = false;

@@ -95,11 +95,6 @@ void GameManager::CheckDisplayWarningDailyGiftEvent() {
     RefreshEventBadge(*warningEventValentine);
 }
 
-void GameManager::RefreshEventBadges() {
-    if (MenuController::instance) MenuController::instance->CheckDisplayWarningDailyGiftEvent();
-    CheckDisplayWarningDailyGiftEvent();
-}
-
 void GameManager::RefreshNotiCastle() {
     if (!DataController::instance) return;
     notiCastle->SetActive(std::ranges::any_of(DataController::instance->CheckCastleNotification(), std::identity()));

@@ -8,6 +8,7 @@
 #include "level/flow/game_manager.h"
 #include "level/flow/map_level_manager.h"
 #include "meta/level_end/win_progress_handle.h"
+#include "meta/menu/event_badge.h"
 #include "meta/menu/menu_controller.h"
 #include "meta/popups/game_popup.h"
 #include "services/ads/rewarded_video.h"

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "level/flow/game_manager.h"
+#include "meta/menu/menu_controller.h"
+#include "meta/popups/rewards/gift_calendar.h"
 #include "state/data/data.h"
 #include "state/data/utils.h"
 #include "state/save/data_controller.h"
@@ -25,13 +28,12 @@ constexpr std::array<Milestone, 5> kMilestones{{
     {100, &DataController::SaveHero, 10},
     {50, &DataController::SaveHero, 9},
 }};
-constexpr int kLastEventDay = 7;
 
 }  // namespace
 
 void RefreshEventBadge(SceneObject& badge) {
     const bool claimedToday = Utils::IsClaimEventReward();
-    const bool giftWaits = !claimedToday && Utils::curEventDailyGift <= kLastEventDay;
+    const bool giftWaits = !claimedToday && Utils::curEventDailyGift <= GiftCalendar::kLastDay;
     const auto reached = std::ranges::find_if(
         kMilestones, [medals = Data::TotalGoldMedal()](const Milestone& step) { return medals >= step.medals; });
 
@@ -41,6 +43,11 @@ void RefreshEventBadge(SceneObject& badge) {
     } else if (!claimedToday) {
         badge.SetActive(giftWaits);
     }
+}
+
+void RefreshEventBadges() {
+    if (MenuController::instance) MenuController::instance->CheckDisplayWarningDailyGiftEvent();
+    if (GameManager::instance) GameManager::instance->CheckDisplayWarningDailyGiftEvent();
 }
 
 }  // namespace vantry

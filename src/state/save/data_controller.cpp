@@ -5,7 +5,7 @@
 
 #include "engine/prefs/preferences.h"
 #include "engine/scene/scenes.h"
-#include "state/catalogue/config.h"
+#include "state/catalogue/castle_rules.h"
 #include "state/catalogue/hero_data.h"
 #include "state/catalogue/item_collection.h"
 #include "state/catalogue/pet_collection.h"
@@ -16,8 +16,6 @@
 namespace vantry {
 namespace {
 
-/// The level index from which each castle map's upgrades are announced.
-constexpr std::array<int, kCastleMapCount> kCastleMapLevels{0, 200, 500, 1000, 1500, 2000};
 
 template <class Record>
 void Reload(std::string_view key, std::vector<Record>& records, int length) {
@@ -116,14 +114,12 @@ int DataController::TotalSkinUnlocked() const {
 }
 
 std::array<bool, kCastleMapCount> DataController::CheckCastleNotification() const {
-    const std::vector<int>& prices = Config::CostPurchaseByStars();
     std::array<bool, kCastleMapCount> upgradable{};
     for (int castle = 0; castle < std::ssize(SaveCastle); ++castle) {
         const int map = castle / kCastlesPerMap;
         const int stars = SaveCastle[castle].star;
-        if (stars >= kMaxCastleStars || Utils::CurrentLevel() < kCastleMapLevels.at(map)) continue;
-        const int priceIndex = std::clamp(map * kMaxCastleStars + stars, 0, static_cast<int>(prices.size()) - 1);
-        if (Utils::currentCoin >= prices[priceIndex]) upgradable[map] = true;
+        if (stars >= kMaxCastleStars || !IsCastleMapOpen(map)) continue;
+        if (Utils::currentCoin >= CastleStarPrice(map, stars)) upgradable[map] = true;
     }
     return upgradable;
 }
