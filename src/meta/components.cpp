@@ -5,6 +5,8 @@
 #include "meta/menu/components.h"
 #include "meta/popups/castle/components.h"
 #include "meta/popups/rewards/components.h"
+#include "meta/popups/pets/components.h"
+#include "meta/popups/skins/components.h"
 
 namespace vantry {
 
@@ -13,6 +15,8 @@ void RegisterMetaComponents(ComponentRegistry& registry) {
     RegisterRewardComponents(registry);
     RegisterLevelEndComponents(registry);
     RegisterMenuComponents(registry);
+    RegisterPetComponents(registry);
+    RegisterSkinShopComponents(registry);
 }
 
 }  // namespace vantry

@@ -54,26 +54,37 @@ Skin::Layer ReadLayer(const Node& art, std::string suffix = {}) {
 class Reader {
 public:
     SkeletonData Read(const Node& document) {
-        document.AllowKeys({"art", "unit", "origin", "mix", "bones", "slots", "skins", "animations"});
+        document.AllowKeys({"art", "rig", "unit", "origin", "mix", "bones", "slots", "skins", "animations"});
         const Node& art = document["art"];
         for (const Node& file : art.IsList() ? art.Items() : std::span(&art, 1)) {
             data_.art.layers.push_back(ReadLayer(file));
         }
         if (data_.art.layers.empty()) art.Fail("expected at least one art file");
         if (const Node* unit = document.Find("unit")) data_.unit = Positive(*unit, unit->Text());
-        if (const Node* mix = document.Find("mix")) mix_ = ReadSeconds(*mix);
 
         AddRoot(document.Find("origin"));
-        for (const auto& [name, node] : EntriesOf(document, "bones")) AddBone(name, node);
-        data_.rest.bones.resize(data_.bones.size());
         data_.parts = {"none"};
-        for (const auto& [name, node] : document["slots"].Entries()) AddSlot(name, node);
+        if (const Node* rig = document.Find("rig")) {
+            const Node& shared = Assets::Document("rigs/" + rig->Text());
+            shared.AllowKeys({"mix", "bones", "slots", "animations"});
+            document.AllowKeys({"art", "rig", "unit", "origin", "skins"});
+            AddRig(shared);
+        } else {
+            AddRig(document);
+        }
         for (const auto& [name, node] : EntriesOf(document, "skins")) AddSkin(name, node);
-        for (const auto& [name, node] : EntriesOf(document, "animations")) AddAnimation(name, node);
         return std::move(data_);
     }
 
 private:
+    void AddRig(const Node& rig) {
+        if (const Node* mix = rig.Find("mix")) mix_ = ReadSeconds(*mix);
+        for (const auto& [name, node] : EntriesOf(rig, "bones")) AddBone(name, node);
+        data_.rest.bones.resize(data_.bones.size());
+        for (const auto& [name, node] : rig["slots"].Entries()) AddSlot(name, node);
+        for (const auto& [name, node] : EntriesOf(rig, "animations")) AddAnimation(name, node);
+    }
+
     void AddRoot(const Node* origin) {
         data_.bones.push_back({"root", -1, Vec2(0)});
         if (!origin) return;

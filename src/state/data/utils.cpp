@@ -13,6 +13,7 @@
 #include "state/catalogue/config.h"
 #include "state/data/data.h"
 #include "state/data/limits.h"
+#include "state/data/store_address.h"
 
 namespace vantry::Utils {
 
@@ -49,18 +50,6 @@ std::string Today() {
 }
 int GetDay(std::string_view key) {
     return Prefs().GetInt(key, kFirstDay, 0, kMaxCount);
-}
-
-std::string StoreAddress() {
-    switch (Service<Environment>().platform) {
-        case Platform::Android:
-            return "market://details?id=" + Config::Instance().applicationId;
-        case Platform::IPhone:
-            return Config::Instance().iosStorePage;
-        case Platform::Desktop:
-            break;
-    }
-    return "";
 }
 
 }  // namespace
