@@ -4,6 +4,7 @@
 #include "level/flow/game_manager.h"
 #include "meta/menu/menu_controller.h"
 #include "meta/popups/game_popup.h"
+#include "meta/popups/skins/popup_skin.h"
 
 namespace vantry {
 
@@ -56,6 +57,9 @@ char32_t PopupGiftCode::OnValidateInput(const std::string& /*text*/, int /*charI
 }
 
 void PopupGiftCode::CheckRefreshShop() {
+    if (const GamePopup::Handler& handler = GamePopup::Instance()->popupSkinHandler; GamePopup::IsShown(handler)) {
+        GamePopup::Copy<PopupSkin>(handler)->RefreshOffers();
+    }
     if (GameManager::instance) GameManager::instance->OnUpdateCoin();
     if (MenuController::instance) MenuController::instance->RefreshCoins();
 }

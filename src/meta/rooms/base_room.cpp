@@ -11,6 +11,7 @@
 #include "state/data/data.h"
 #include "state/data/utils.h"
 #include "state/save/data_controller.h"
+#include "state/skeleton/dress_or_retry.h"
 #include "state/skeleton/skeleton_extension.h"
 #include "tween/tweens.h"
 
@@ -18,7 +19,6 @@ namespace vantry {
 namespace {
 
 constexpr const char* kMenuDance = "Dance";
-constexpr float kSkinRetryDelay = 0.1f;
 
 // Seconds from the moment at which an item reaches its place.
 constexpr float kPunchAt = 0.5f;
@@ -71,14 +71,12 @@ void BaseRoom::Initialized(bool isDance) {
 }
 
 void BaseRoom::ChangeSkin(const std::string& skinName) {
-    try {
+    DressOrRetry(*this, [this, skinName] {
         if (skeleton) SkeletonExtension::ChangeSkin(*skeleton, skinName);
         const auto [hasPet, petSkin] = HeroData::HeroHasPetByIndex(Data::currentHero);
         pet->Object().SetActive(hasPet);
         if (hasPet) SkeletonExtension::ChangeSkin(*pet, petSkin);
-    } catch (const InvalidArgumentError&) {
-        After(*this, kSkinRetryDelay, [this, skinName] { ChangeSkin(skinName); });
-    }
+    });
 }
 
 void BaseRoom::WearCurrentSkin() {

@@ -4,6 +4,7 @@
 #include "meta/popups/pets/pet_follower_dance.h"
 #include "meta/rooms/base_room.h"
 #include "state/catalogue/pet_collection.h"
+#include "support/wears.h"
 
 namespace vantry {
 namespace {
@@ -47,7 +48,7 @@ TEST_F(PopupEasterTest, TheTenthStepRaisesAndChoosesThePetAndItsBarFillsThenEmpt
     pilot->Tap("kitten/btnUpgrade");
     EXPECT_EQ(Pets().GetLevelAndSegement(kKitten), std::pair(3, 0));
     EXPECT_EQ(Data::currentPet, kKitten);
-    EXPECT_EQ(Hub().menuRoom->cutePet->SkinName(), "Level3");
+    EXPECT_TRUE(Wears(*Hub().menuRoom->cutePet, "Level3"));
     EXPECT_EQ(TextOf("txtCurrentCoin"), "0");
     EXPECT_FALSE(Popup().btnUpgrades[kOwl]->interactable);
 
@@ -80,7 +81,7 @@ TEST_F(PopupEasterTest, ThePanelOffersTheLevelsReachedAndNoPet) {
     pilot->Tap("level1");
     EXPECT_TRUE(IsActive("level1/mark") && !IsActive("btnNoPet/mark"));
     pilot->Tap("btnClosePanel");
-    EXPECT_EQ(Popup().pets[kKitten]->SkinName(), "Level1");
+    EXPECT_TRUE(Wears(*Popup().pets[kKitten], "Level1"));
 
     pilot->Tap("owl/btnSelect");
     EXPECT_FALSE(IsActive("level1/mark"));
@@ -101,7 +102,7 @@ TEST_F(PetFollowerDanceTest, ItBacksOffThenTurnsToFollowAndWalksFasterLeftward) 
     });
     const auto speedOver = [&](float seconds) {
         const float from = pet.LocalPosition().x;
-        Wait(seconds);
+        RunFor(seconds);
         return (pet.LocalPosition().x - from) / seconds;
     };
     EXPECT_NEAR(speedOver(1), 100, 5);
@@ -109,7 +110,7 @@ TEST_F(PetFollowerDanceTest, ItBacksOffThenTurnsToFollowAndWalksFasterLeftward) 
     target.SetLocalScale({-1, 1});
     EXPECT_LT(speedOver(0.4f), -80);
     EXPECT_EQ(pet.LocalScale().x, 1);
-    Wait(0.2f);
+    RunFor(0.2f);
     EXPECT_EQ(pet.LocalScale().x, -1);
     EXPECT_NEAR(speedOver(1), -180, 5);
 }

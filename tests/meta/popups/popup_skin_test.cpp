@@ -1,13 +1,12 @@
 #include "meta/popups/skins/popup_skin.h"
 
-#include <filesystem>
-#include <fstream>
+#include <sstream>
 
-#include "engine/widgets/image.h"
+#include "level/actors/player_manager.h"
 #include "meta/menu/menu_fixture.h"
 #include "meta/rooms/base_room.h"
-#include "platform/social/social.h"
 #include "state/save/save_keys.h"
+#include "support/wears.h"
 
 namespace vantry {
 namespace {
@@ -32,12 +31,12 @@ protected:
 
     /// Ships a catalogue whose second hero and fifth princess are earned in these ways.
     void WriteCatalogue(std::string_view hero, std::string_view princess) {
-        std::filesystem::create_directories(assets.Path() / "catalogues");
-        std::ofstream file(assets.Path() / "catalogues/SkinDatas.yaml");
+        std::ostringstream file;
         file << "heroDataAsset: hero\ninfos:\n";
         for (int i = 0; i < 33; ++i) file << "  - {typeUnlock: " << (i == 1 ? hero : "Coin") << "}\n";
         file << "infoPrincess:\n";
         for (int i = 0; i < 8; ++i) file << "  - {typeUnlock: " << (i == 4 ? princess : "Coin") << "}\n";
+        assets.Write("catalogues/SkinDatas.yaml", file.str());
     }
 
     static PopupSkin& Shop() { return *GamePopup::Copy<PopupSkin>(Hub().popupSkinHandler); }
@@ -58,7 +57,7 @@ TEST_F(PopupSkinTest, EverySkinHasItsCellAndEveryLockedOneExactlyOneOffer) {
     const auto check = [](SkinCell& cell, int index, const std::string& skin) {
         SCOPED_TRACE(skin);
         EXPECT_EQ(cell.index, index);
-        EXPECT_EQ(cell.skeleton->SkinName(), skin);
+        EXPECT_TRUE(Wears(*cell.skeleton, skin));
         EXPECT_EQ(cell.btnPurchase->Object().ActiveSelf() + cell.btnPurchase1->Object().ActiveSelf(), index > 0);
     };
     for (int i = 0; i < HeroData::Length(); ++i) {
@@ -81,15 +80,27 @@ TEST_F(PopupSkinTest, TheExactPriceBuysAndPutsEveryOtherSkinOutOfReach) {
     EXPECT_FALSE(Princess(kFern).btnPurchase->interactable);
 }
 
+TEST_F(PopupSkinTest, ABoughtSkinIsWornInTheRoomAtOnceAndThenInALevel) {
+    OpenShop(1000);
+    pilot->Tap("hero7/btnPurchase");
+    pilot->Tap("hero7");
+    EXPECT_TRUE(Wears(*Hub().menuRoom->skeleton, "Main8/Main"));
+    EXPECT_FALSE(Wears(*Hub().menuRoom->skeleton, "Main1/Main"));
+    pilot->Tap("PopupSkin/btnBack");
+    pilot->Tap("btnStartLevel");
+    ASSERT_TRUE(pilot->WaitUntil([] { return static_cast<bool>(PlayerManager::instance); }));
+    EXPECT_TRUE(Wears(*PlayerManager::instance->skeleton, "Main8/Main"));
+}
+
 TEST_F(PopupSkinTest, ALockedSkinIsOnlyPreviewedAndTheNextOpeningShowsTheWornOnes) {
     OpenShop(0);
     pilot->Tap("hero1");
     pilot->Tap("princess1");
-    EXPECT_EQ(Shop().skeleton->SkinName(), "Main2/Main");
-    EXPECT_EQ(Shop().wifeSkeleton->SkinName(), "Pet2");
+    EXPECT_TRUE(Wears(*Shop().skeleton, "Main2/Main"));
+    EXPECT_TRUE(Wears(*Shop().wifeSkeleton, "Pet2"));
     EXPECT_EQ(Data::currentHero, 0);
     EXPECT_EQ(Data::currentPrincess, 0);
-    EXPECT_EQ(Hub().menuRoom->skeleton->SkinName(), "Main1/Main");
+    EXPECT_TRUE(Wears(*Hub().menuRoom->skeleton, "Main1/Main"));
 
     Hero(kBunny + 2).Click();
     EXPECT_EQ(Shop().characterGroup->alpha, 1);
@@ -97,8 +108,8 @@ TEST_F(PopupSkinTest, ALockedSkinIsOnlyPreviewedAndTheNextOpeningShowsTheWornOne
 
     Reopen();
     EXPECT_EQ(Shop().characterGroup->alpha, 0);
-    EXPECT_EQ(Shop().skeleton->SkinName(), "Main1/Main");
-    EXPECT_EQ(Shop().wifeSkeleton->SkinName(), "Pet1");
+    EXPECT_TRUE(Wears(*Shop().skeleton, "Main1/Main"));
+    EXPECT_TRUE(Wears(*Shop().wifeSkeleton, "Pet1"));
 }
 
 TEST_F(PopupSkinTest, AVariantOfTheGroupStandsAloneInTheListAndCanAlwaysBeChangedBack) {
@@ -111,7 +122,7 @@ TEST_F(PopupSkinTest, AVariantOfTheGroupStandsAloneInTheListAndCanAlwaysBeChange
     EXPECT_FALSE(IsActive("hero30") || IsActive("hero31") || IsActive("variant1/mark"));
 
     Reopen();
-    EXPECT_EQ(Hub().menuRoom->skeleton->SkinName(), "Main33/Main");
+    EXPECT_TRUE(Wears(*Hub().menuRoom->skeleton, "Main33/Main"));
     EXPECT_TRUE(IsActive("variant3/mark"));
     pilot->Tap("variant2/btnSelectGroup");
     EXPECT_EQ(Data::currentHero, kBunny + 1);
@@ -122,12 +133,12 @@ TEST_F(PopupSkinTest, AVariantOfTheGroupStandsAloneInTheListAndCanAlwaysBeChange
 }
 
 TEST_F(PopupSkinTest, AnEventSkinIsSoldForCoinsOnlyOnceTheEventIsOver) {
-    options.environment.date = ParseDateTime("2022-03-13T12:00");
+    options.environment.date = std::chrono::local_days(std::chrono::year(2022) / 3 / 13);
     OpenShop(3000);
     EXPECT_EQ(TextOf("hero9/caption"), "EVENT");
     EXPECT_FALSE(IsActive("hero9/btnPurchase1"));
 
-    options.environment.date = ParseDateTime("2022-03-14T12:00");
+    options.environment.date = std::chrono::local_days(std::chrono::year(2022) / 3 / 15);
     OpenShop(3000);
     EXPECT_EQ(TextOf("hero9/btnPurchase1/txtCoinPurchase"), "3000");
     Press(Hero(kChampion).btnPurchase1);

@@ -56,6 +56,8 @@ public:
 
     // The cells.
 
+    /// Shows the coins, and every offer as it stands with them.
+    void RefreshOffers();
     void RefreshAllItem();
     void RefreshAllWife();
     void UpdateCurrencyDisplay();
@@ -105,8 +107,6 @@ private:
     static constexpr int kLastOfGroup = 32;
     static constexpr int kNoSkin = -1;
 
-    /// Shows the coins, and every offer as it stands with them.
-    void RefreshOffers();
     void TryInitChangeSkin();
     void ShowGroup(bool shown);
     void SelectVariant(int hero, int last);
