@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/skeleton/skeleton_view.h"
 #include "level/actors/player_manager.h"
 #include "meta/menu/menu_fixture.h"
 #include "meta/rooms/base_room.h"
