@@ -34,6 +34,23 @@ solve
 until titleWin
 END
 
+# Coins earned in the coin shop, opened from here, can be spent at once.
+device poor
+play <<'END'
+set egg_shard_store [{"id":0,"unlocked":true,"level":1,"segment":0,"number":3}]
+tap btnPet
+tap PopupEaster/btnToShop
+wait 1
+tap btnAdsFree
+until videoFinished
+tap btnCloseVideo
+tap PopupShop/btnClose
+tap kitten/btnUpgrade
+text txtCurrentCoin
+= 450
+END
+
+# The pet that a hatching chooses stays chosen.
 device second
 play <<'END'
 set egg_shard_store [{"id":0,"unlocked":false,"level":1,"segment":0,"number":3}]

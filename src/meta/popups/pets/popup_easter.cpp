@@ -1,6 +1,7 @@
 #include "meta/popups/pets/popup_easter.h"
 
 #include "meta/popups/game_popup.h"
+#include "meta/popups/rewards/popup_shop.h"
 #include "meta/rooms/base_room.h"
 #include "state/catalogue/pet_collection.h"
 #include "state/data/data.h"
@@ -235,6 +236,7 @@ void PopupEaster::OnCloseButtonPressed() {
 void PopupEaster::OnTopShopButtonPressed() {
     const Action refresh = WhileAlive(*this, [this] { RefreshUIPetUpgrade(); });
     CallIfSet(actionToShop_, WhileAlive(*this, [this] { UpdateCurrencyDisplay(); }), refresh, Action());
+    if (auto* shop = GamePopup::Copy<PopupShop>(GamePopup::Instance()->popupShopHandler)) shop->OnClose = refresh;
 }
 
 }  // namespace vantry
