@@ -3,10 +3,11 @@
 #include "engine/scene/component_registry.h"
 #include "level/actors/components.h"
 #include "level/flow/components.h"
-#include "level/intro/components.h"
+#include "level/hazards/device_components.h"
 #include "level/hazards/liquids.h"
 #include "level/hazards/wall.h"
 #include "level/input/stick_barrier.h"
+#include "level/intro/components.h"
 #include "level/layout/level_builder.h"
 #include "level/ropes/components.h"
 
@@ -14,6 +15,7 @@ namespace vantry {
 
 void RegisterLevelComponents(ComponentRegistry& registry) {
     RegisterActorComponents(registry);
+    RegisterDeviceComponents(registry);
     RegisterRopeComponents(registry);
     RegisterFlowComponents(registry);
     RegisterIntroComponents(registry);

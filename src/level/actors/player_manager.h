@@ -94,6 +94,8 @@ public:
     Routine DelayMove();
     void MoveLeft() { Walk(-1); }
     void MoveRight() { Walk(1); }
+    /// Faces left (-1) or right (1), and walks that way whenever he walks.
+    void Turn(int sign);
     void HeroJump();
     void OnMoveToTarget();
     /// Whether he is busy opening something or celebrating.

@@ -109,9 +109,13 @@ void PlayerManager::HeroJump() {
 }
 
 void PlayerManager::TurnAt(const SceneObject& turningPoint) {
-    heading_ = turningPoint.LocalScale().x > 0 ? 1 : -1;
+    Turn(turningPoint.LocalScale().x > 0 ? 1 : -1);
     if (HasPowerUp()) beginMove = true;
-    Face(heading_);
+}
+
+void PlayerManager::Turn(int sign) {
+    heading_ = sign;
+    Face(sign);
 }
 
 void PlayerManager::ScanWithHolyWater() {

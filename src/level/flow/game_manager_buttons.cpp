@@ -8,6 +8,7 @@
 #include "meta/menu/event_badge.h"
 #include "meta/menu/menu_controller.h"
 #include "meta/popups/game_popup.h"
+#include "meta/popups/rewards/weekly_skin.h"
 #include "services/ads/rewarded_video.h"
 #include "services/analytics/lumen_analytic.h"
 #include "state/catalogue/hero_data.h"
@@ -25,13 +26,6 @@ constexpr int kGiftCoins = 10'000;
 
 /// Popups outlive the scene, so they get a click that needs no manager.
 constexpr auto kClick = MenuController::SoundClickButton;
-
-void GrantHeroSkin(int index) {
-    kClick();
-    DataController::instance->SaveHero.at(index).unlock = true;
-    LumenAnalytic::LogEventUnlockSkinHero(HeroData::NameHeroWithIndex(index), Utils::currentCoin,
-                                          Utils::CurrentLevel() + 1);
-}
 
 }  // namespace
 
@@ -74,7 +68,7 @@ void GameManager::ShowShop(Action updateCurrency) {
 }
 
 void GameManager::ShowDailyReward(Action actionUpdateCurrency) {
-    GamePopup::Instance()->ShowDailyRewardPopup(OnPopupClosed(), {}, kClick, GrantHeroSkin,
+    GamePopup::Instance()->ShowDailyRewardPopup(OnPopupClosed(), {}, kClick, GrantWeeklySkin,
                                                 std::move(actionUpdateCurrency), ToShop());
 }
 

@@ -87,7 +87,7 @@ void PortalItem::TurnFigure(SceneObject& target) const {
         if (facing != 0) enemy->saPlayer->SetScaleX(facing);
     }
     if (facing == 0) return;
-    if (auto* hero = target.GetComponent<PlayerManager>()) hero->skeleton->SetScaleX(facing);
+    if (auto* hero = target.GetComponent<PlayerManager>()) hero->Turn(static_cast<int>(facing));
     if (auto* hostage = target.GetComponent<HostageManager>()) hostage->skeleton->SetScaleX(facing);
 }
 

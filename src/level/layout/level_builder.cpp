@@ -13,6 +13,7 @@
 #include "level/flow/map_level_manager.h"
 #include "level/hazards/liquids.h"
 #include "level/hazards/movement_platform.h"
+#include "level/hazards/sword.h"
 #include "level/input/stick_barrier.h"
 #include "level/layout/pin_shape.h"
 #include "level/layout/scenery.h"
@@ -100,6 +101,10 @@ void AddThing(SceneObject& root, const ThingPlan& plan, int levelNumber) {
         const int index = std::max(levelNumber / kLevelsPerItem - 1, 0);
         item->roomId = index / kItemsPerRoom;
         item->id = index % kItemsPerRoom;
+    }
+    if (thing.GetComponent<Sword>()) {
+        holder.SetPosition({0, -Sword::kProbeDrop});
+        thing.SetPosition(plan.position);
     }
     if (auto* platform = thing.GetComponent<MovementPlatform>()) {
         platform->vPosStart = plan.position;

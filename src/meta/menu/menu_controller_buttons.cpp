@@ -1,6 +1,7 @@
 #include "engine/web/browser.h"
 #include "meta/menu/menu_controller.h"
 #include "meta/popups/game_popup.h"
+#include "meta/popups/rewards/weekly_skin.h"
 #include "meta/popups/skins/popup_skin.h"
 #include "services/analytics/lumen_analytic.h"
 #include "state/catalogue/config.h"
@@ -13,15 +14,6 @@ namespace {
 
 GamePopup& Hub() {
     return *GamePopup::Instance();
-}
-
-/// Grants the hero with which the daily calendar ends a week.
-void GrantWeeklySkin(int hero) {
-    MenuController::SoundClickButton();
-    if (auto* shop = GamePopup::Copy<PopupSkin>(Hub().popupSkinHandler)) return shop->skinShopItems.at(hero)->Unlock();
-    DataController::instance->SaveHero.at(hero).unlock = true;
-    LumenAnalytic::LogEventUnlockSkinHero(HeroData::NameHeroWithIndex(hero), Utils::currentCoin,
-                                          Utils::CurrentLevel() + 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "level/actors/enemy_base.h"
 #include "level/actors/hostage_manager.h"
 #include "level/actors/player_manager.h"
+#include "level/hazards/base_cannon.h"
 #include "support/level_test.h"
 
 namespace vantry {
@@ -22,6 +23,9 @@ struct Figure {
 
 const Figure kHero{'H', "hero"}, kPrincess{'P', "princess"}, kBrute{'E', "brute"}, kArcher{'A', "archer"},
     kMonster{'M', "monster"}, kIce{'I', "iceGolem"}, kLava{'L', "lavaGolem"}, kGhost{'G', "ghost"}, kWolf{'W', "wolf"};
+const Figure kDragon{'D', "dragon"}, kArrows{'T', "arrowTrap"}, kSpring{'J', "springTrap"}, kSaw{'X', "saw"},
+    kBoulder{'O', "boulder"}, kBlock{'Q', "fallingStone"}, kSword{'S', "sword"}, kMine{'N', "mine"},
+    kChest{'C', "chest"};
 const Figure kSwordsman = kHero.With(Gift::Sword);
 
 Figure Holy(const Figure& figure) {
@@ -42,6 +46,8 @@ protected:
             PlayerManager::instance->OnTakeHolyWater(bottle);
         } else if (figure.symbol == 'P') {
             HostageManager::instance->OnTakeHolyWater(bottle);
+        } else if (figure.symbol == 'D') {
+            Find<BaseCannon>(figure.name).OnTakeHolyWater(bottle);
         } else {
             Find<EnemyBase>(figure.name).OnTakeHolyWater(bottle);
         }
@@ -81,11 +87,23 @@ protected:
         pilot->Wait(kSettleSeconds);
     }
 
+    /// Cuts the rope of a bomb, which lands across a wall from the figure.
+    void Bomb(const Figure& /*bomb*/, const Figure& victim) {
+        OpenLevel("Kill",
+                  fmt::format("########### #...#.1.#.# #...#.1.#.# #.{}.#.B.#.# #####...### #...#...### #...#...### "
+                              "#.{}.#...### ###########",
+                              Bystander(victim, victim), victim.symbol),
+                  fmt::format("things: {{{}: {{shift: [0.9, 0]}}}}", victim.name));
+        GiveHolyWater(victim);
+        Play("1");
+    }
+
     /// What the player sees become of a figure: '-' lives, 'x' falls, 'f' burns, 'i' freezes.
     char Fate(const Figure& figure) const {
-        const std::string& shown = Find<SkeletonView>(figure.name).AnimationName();
+        const auto* view = player->Level().Find(figure.name)->GetComponentInChildren<SkeletonView>(Inactive::Include);
+        const std::string shown = view ? view->AnimationName() : "";
         if (shown == "DieFire") return 'f';
-        if (shown == "Freeze") return 'i';
+        if (shown == "Freeze" || shown == "DieIce") return 'i';
         return shown == "Die" || shown == "Lose" ? 'x' : '-';
     }
 
@@ -104,15 +122,16 @@ protected:
     }
     void CheckMeetings(const std::vector<Encounter>& table) { Check(table, &WhoKillsWhom::Meet); }
     void CheckDrops(const std::vector<Encounter>& table) { Check(table, &WhoKillsWhom::Drop); }
+    void CheckBlasts(const std::vector<Encounter>& table) { Check(table, &WhoKillsWhom::Bomb); }
 };
 
 TEST_F(WhoKillsWhom, Liquids) {
     // Under water, lava, ice water and gas.
     const std::pair<Figure, std::string> table[] = {
-        {kHero, "-fix"},        {kSwordsman, "-fix"}, {kPrincess, "-fix"},   {kBrute, "-fix"},
-        {kArcher, "-fix"},      {kMonster, "-fix"},   {kIce, "-f-x"},        {kLava, "--ix"},
-        {kGhost, "-fix"},       {kWolf, "-fix"},      {Holy(kHero), "----"}, {Holy(kPrincess), "----"},
-        {Holy(kBrute), "----"},
+        {kHero, "-fix"},        {kSwordsman, "-fix"}, {kPrincess, "-fix"},     {kBrute, "-fix"},
+        {kArcher, "-fix"},      {kMonster, "-fix"},   {kIce, "-f-x"},          {kLava, "--ix"},
+        {kGhost, "-fix"},       {kWolf, "-fix"},      {Holy(kHero), "----"},   {Holy(kPrincess), "----"},
+        {Holy(kBrute), "----"}, {kDragon, "--i-"},    {Holy(kDragon), "----"},
     };
     for (const auto& [figure, expected] : table) {
         std::string fates;
@@ -175,6 +194,79 @@ TEST_F(WhoKillsWhom, EnemiesMeetOneAnother) {
         {kBrute, kMonster, "x-"},
         {Holy(kBrute), kGhost, "--"},
         {kMonster, kGhost, "xx"},
+    });
+}
+
+TEST_F(WhoKillsWhom, DragonsAndArrowTrapsShoot) {
+    CheckMeetings({
+        {kHero, kDragon, "x-"},
+        {kSwordsman, kDragon, "x-"},
+        {Holy(kHero), kDragon, "-x"},
+        {kPrincess, kDragon, "x-"},
+        {Holy(kPrincess), kDragon, "--"},
+        {kBrute, kDragon, "x-"},
+        {kWolf, kDragon, "x-"},
+        {Holy(kBrute), kDragon, "--"},
+        {kHero, kArrows, "x-"},
+        {kSwordsman, kArrows, "x-"},
+        {Holy(kHero), kArrows, "--"},
+        {kPrincess, kArrows, "x-"},
+        {Holy(kPrincess), kArrows, "--"},
+        {kBrute, kArrows, "x-"},
+        {kWolf, kArrows, "x-"},
+        {Holy(kBrute), kArrows, "--"},
+    });
+}
+
+TEST_F(WhoKillsWhom, FiguresFallOnTraps) {
+    CheckDrops({
+        {kHero, kSpring, "x-"},
+        {Holy(kHero), kSpring, "--"},
+        {kPrincess, kSpring, "x-"},
+        {Holy(kPrincess), kSpring, "--"},
+        {kBrute, kSpring, "x-"},
+        {kWolf, kSpring, "x-"},
+        {Holy(kBrute), kSpring, "--"},
+        {kHero, kSaw, "x-"},
+        {Holy(kHero), kSaw, "--"},
+        {kPrincess, kSaw, "x-"},
+        {Holy(kPrincess), kSaw, "--"},
+        {kBrute, kSaw, "--"},
+    });
+}
+
+TEST_F(WhoKillsWhom, WeightsFall) {
+    CheckDrops({
+        {kBoulder, kHero, "-x"},
+        {kBoulder, Holy(kHero), "--"},
+        {kBoulder, kPrincess, "--"},
+        {kBoulder, kBrute, "-x"},
+        {kBoulder, Holy(kBrute), "--"},
+        {kBoulder, Holy(kDragon), "-x"},
+        {kBlock, kHero, "-x"},
+        {kBlock, kWolf, "-x"},
+        {kBlock, kDragon, "-x"},
+        {kChest, kDragon, "-x"},
+        {kMine, kBrute, "--"},
+        {kMine, kDragon, "--"},
+        {kSword, kHero, "-x"},
+        {kSword, kPrincess, "-x"},
+        {kSword, Holy(kBrute), "-x"},
+        {kSword, kDragon, "--"},
+    });
+}
+
+TEST_F(WhoKillsWhom, ABombGoesOffNearby) {
+    const Figure bomb{'B', "bomb"};
+    CheckBlasts({
+        {bomb, kHero, "-x"},
+        {bomb, Holy(kHero), "--"},
+        {bomb, kPrincess, "-x"},
+        {bomb, Holy(kPrincess), "--"},
+        {bomb, kBrute, "-x"},
+        {bomb, kGhost, "-x"},
+        {bomb, Holy(kBrute), "--"},
+        {bomb, Holy(kDragon), "-x"},
     });
 }
 
