@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/image.h"
 #include "level/flow/game_manager.h"
 #include "level/flow/map_level_manager.h"
 #include "level/layout/level_builder.h"
@@ -70,7 +71,10 @@ Outcome LevelPlayer::AwaitOutcome() {
     return isLost() ? Outcome::Lost : Outcome::Won;
 }
 
-bool LevelPlayer::IsDecided() const { return GameManager::instance->gameState != EGameState::Playing; }
+bool LevelPlayer::IsDecided() const {  // A win by killing shows its panel without changing the state.
+    const GameManager& game = *GameManager::instance;
+    return game.gameState != EGameState::Playing || game.gPanelWin->Object().ActiveSelf();
+}
 
 void LevelPlayer::PullPin(const SceneObject& pin) {
     const SceneObject& ring = *pin.Find("ring");
