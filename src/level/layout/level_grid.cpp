@@ -59,7 +59,7 @@ bool LevelGrid::IsIndoors(Cell cell) const {
         while (At(next) != kSky && !IsSolid(next) && !IsSlope(At(next))) next += direction;
         return At(next) != kSky;
     };
-    return At(cell) != kSky && meetsMasonry(kLeft) && meetsMasonry(kRight);
+    return At(cell) != kSky && meetsMasonry(kLeft) && meetsMasonry(kRight) && meetsMasonry(kUp);
 }
 
 Rect LevelGrid::Bounds() const {

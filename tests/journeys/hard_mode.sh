@@ -1,0 +1,34 @@
+# Hard mode is announced once. A hard win moves only the hard counters, and both ways out lead to the normal level.
+mistake=$(sed -n 's/^mistake: \[\(.*\)\]/\1/p' "$journeys/../../assets/levels/HardLevel1.yaml" | tr -d ,)
+play <<'END'
+set current_level_play 300
+tap PopupHardModeNoti/btnOk
+tap btnHardLevel1
+solve
+until titleWin
+text levelTextGameOver
+= HARD LEVEL 1
+tap btnHome
+until btnStartLevel
+get current_hard_level_play
+= 1
+get current_level_play
+= 300
+tap btnStartLevel
+solve
+until titleWin
+text levelTextGameOver
+= LEVEL 301
+END
+
+play <<END
+tap btnHardMode
+tap btnHardLevel1
+$(printf 'tap pin_%s\nwait 2.5\n' $mistake)
+until titleLose
+tap btnToNormal
+solve
+until titleWin
+text levelTextGameOver
+= LEVEL 302
+END
