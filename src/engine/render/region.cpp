@@ -133,7 +133,8 @@ Mesh Region::Tiled(Vec2 tile) const {
         for (std::size_t j = 1; j < sides.size(); ++j) {
             const float left = XAt(sides[j - 1], y);
             const float right = XAt(sides[j], y);
-            if (right > left && Contains({(left + right) / 2, y})) {
+            // Sampled just inside the side: the middle may fall on the seam between two polygons.
+            if (right - left > kTolerance && Contains({left + kTolerance, y})) {
                 AddTrapezoid(mesh, sides[j - 1], sides[j], heights[i - 1], heights[i], tile);
             }
         }

@@ -27,6 +27,7 @@ constexpr int kLevelsPerItem = 5;
 constexpr int kItemsPerRoom = 8;
 constexpr float kSmallestParticle = 0.84f;
 constexpr float kLargestParticle = 1.08f;
+constexpr float kUprightHaste = 1.8f;
 constexpr float kStoneTilt = 40;
 
 SceneObject& Place(std::string_view prefab, std::string name, SceneObject& parent, Vec2 position) {
@@ -53,6 +54,8 @@ void AddPin(SceneObject& root, const PinPlan& plan) {
     auto& pin = *holder.GetComponentInChildren<StickBarrier>();
     pin.key = plan.key;
     pin._moveType = MoveTypeOf(plan);
+    // An upright pin has twice as far to go before it is out of view, and the hero is waiting.
+    if (!plan.slide && plan.Outward().x == 0) pin.moveSpeed *= kUprightHaste;
     pin.vEndPos = {plan.slide.value_or(0), 0};
     pin.Object().Require<BoxCollider>().SetSize({length, PinShape::kThickness});
     holder.Find("ring")->SetLocalPosition({(length + PinShape::kRingLength) / 2, 0});

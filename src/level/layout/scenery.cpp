@@ -28,7 +28,7 @@ std::vector<Polygon> Outlines(const std::vector<Rect>& rectangles) {
 
 void Paint(SceneObject& surface, Sprite tile, std::vector<Polygon> area) {
     auto& renderer = surface.Require<PolygonRenderer>();
-    renderer.sprite = std::move(tile);
+    renderer.sprite = tile;
     renderer.SetShape(std::move(area));
 }
 
@@ -49,7 +49,8 @@ void AddColliders(SceneObject& parent, const Masonry& masonry) {
 void AddTorches(SceneObject& parent, const LevelPlan& plan) {
     constexpr int kHeight = 4;
     for (const ThingPlan& thing : plan.things) {
-        if (thing.name != "hero" && thing.name != "princess" && thing.name != "chest" && thing.name != "roomItem") continue;
+        if (thing.name != "hero" && thing.name != "princess" && thing.name != "chest" && thing.name != "roomItem")
+            continue;
         bool isClear = true;
         for (int up = 1; up <= kHeight; ++up) {
             const Cell cell = thing.cell + LevelGrid::kUp * up;
@@ -68,10 +69,12 @@ void AddScenery(SceneObject& root, const LevelPlan& plan) {
 
     SceneObject& ground = *scenery.Find("ground");
     ground.SetPosition({0, plan.grid.Bounds().min.y});
-    for (const char* part : {"turf", "soil"}) ground.Find(part)->Require<SpriteRenderer>().sprite = WorldArt(plan, part);
+    for (const char* part : {"turf", "soil"})
+        ground.Find(part)->Require<SpriteRenderer>().sprite = WorldArt(plan, part);
 
     std::vector<Polygon> walls = Outlines(masonry.blocks);
-    for (const auto& more : {Outlines(masonry.battlements), masonry.ramps}) walls.insert(walls.end(), more.begin(), more.end());
+    for (const auto& more : {Outlines(masonry.battlements), masonry.ramps})
+        walls.insert(walls.end(), more.begin(), more.end());
     Paint(*scenery.Find("walls"), WorldArt(plan, "wall"), std::move(walls));
     Paint(*scenery.Find("backWall"), WorldArt(plan, "back"), Outlines(masonry.backWall));
 

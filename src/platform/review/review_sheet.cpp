@@ -1,5 +1,7 @@
 #include "platform/review/review_sheet.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/environment.h"
 #include "engine/core/service.h"
 #include "engine/widgets/button.h"

@@ -1,5 +1,7 @@
 #include "platform/social/sign_in_sheet.h"
 
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/web/web_client.h"

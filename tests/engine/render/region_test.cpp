@@ -18,6 +18,7 @@ TEST(RegionTest, IsCoveredOnceAndOutlinedWithoutSeams) {
     };
     const Case cases[] = {
         {"touching", {{Box(-2, -1, 0, 1), Box(0, 0, 1, 1)}, {}}, 5, 10},
+        {"a hair apart", {{Box(-1, 0, -1e-5f, 1), Box(1e-5f, 0, 1, 1)}, {}}, 2, 6},
         {"crossing", {{Box(-2, 0, 3, 1), Box(0, -2, 1, 3)}, {}}, 9, 20},
         {"holed", {{Box(0, 0, 4, 4)}, {Box(1, 1, 2, 3)}}, 14, 22},
         {"clockwise slope", {{Box(0, -1, 4, 0), {{0, 0}, {0, 3}, {4, 0}}}, {}}, 10, 14},
