@@ -18,3 +18,23 @@ tap btnClose
 text PopupDailyReward/txtCurrency
 = 1000
 END
+
+# A level has the shop in its top bar and on its end panel, and goes on when it closes.
+play --platform desktop <<'END'
+tap btnStartLevel
+until btnSkip
+tap btnToShop
+tap btnAdsFree
+tap PopupShop/btnClose
+text btnToShop/label
+= 1500
+solve
+tap btnToShop2
+tap btnAdsFree
+tap PopupShop/btnClose
+wait 2
+text btnToShop2/label
+= 2200
+get totalcoin
+= 2200
+END

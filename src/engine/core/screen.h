@@ -8,6 +8,11 @@ namespace vantry::Screen {
 
 Vec2 Size();
 
+/// Whether it is shaped like a tablet's: less than one and a half widths high.
+inline bool IsSquat() {
+    return 2 * Size().y < 3 * Size().x;
+}
+
 /// Called when the window changes.
 void Resize(Vec2 size);
 

@@ -30,4 +30,10 @@ std::string ToUpper(std::string_view text) {
     return upper;
 }
 
+std::string GroupThousands(std::string digits) {
+    constexpr int kGroup = 3;
+    for (auto at = std::ssize(digits) - kGroup; at > 0; at -= kGroup) digits.insert(digits.begin() + at, ',');
+    return digits;
+}
+
 }  // namespace vantry

@@ -26,4 +26,7 @@ std::string ToLower(std::string_view text);
 /// `text` with its small ASCII letters made capitals.
 std::string ToUpper(std::string_view text);
 
+/// A number's digits with commas between the thousands: "1500" gives "1,500".
+std::string GroupThousands(std::string digits);
+
 }  // namespace vantry

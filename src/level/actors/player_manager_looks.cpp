@@ -33,7 +33,7 @@ void PlayerManager::Dress() {
     SetStateRealPet(false);
     if (realPet && Data::currentPet != Data::kNoPet) {
         realPet->SetAsset(PetCollection::GetSkeletonAsset(Data::currentPet));
-        SkeletonExtension::ChangeSkin(*realPet, "Level" + std::to_string(Data::petLevel));
+        SkeletonExtension::ChangeSkin(*realPet, PetCollection::SkinOfLevel(Data::petLevel));
         SetStateRealPet(true);
     }
     PlacePets();

@@ -46,7 +46,7 @@ void GameManager::Awake() {
     instance = this;
     if (Data::DateTimeStartLumenParty().empty()) Data::SetDateTimeStartLumenParty(DateTimeText(Time::LocalNow()));
     CheckDisplayWarningDailyGiftEvent();
-    BtnEvent->Object().SetActive(Data::TimeToLumenParty() > TimeSpan::zero());
+    BtnEvent->Object().SetActive(Data::IsEventRunning());
 }
 
 void GameManager::Start() {

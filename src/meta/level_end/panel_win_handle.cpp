@@ -4,12 +4,6 @@
 #include "engine/widgets/ui_rect.h"
 
 namespace vantry {
-namespace {
-
-/// A screen is squat when its height is less than this many widths.
-constexpr float kSquatRatio = 1.5f;
-
-}  // namespace
 
 void PanelWinHandle::Describe(Fields& fields) {
     fields("winBtnAds", winBtnAds);
@@ -24,7 +18,7 @@ void PanelWinHandle::Describe(Fields& fields) {
 }
 
 void PanelWinHandle::Start() {
-    if (Screen::Size().y / Screen::Size().x >= kSquatRatio) return;
+    if (!Screen::IsSquat()) return;
     winBtnContinue->Object().SetLocalPosition({0, -104});
     winBtnAds->SetAnchoredPosition({0, 72});
     winProgress->Object().SetLocalPosition({0, 232});

@@ -6,6 +6,7 @@
 #include <ranges>
 
 #include "engine/core/random.h"
+#include "engine/core/text.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/ui_rect.h"
 #include "foundation/random/picks.h"
@@ -70,9 +71,7 @@ void WinProgressHandle::OfferSoon(Action open) {
 }
 
 std::string WinProgressHandle::CostText(int price) {
-    std::string text = fmt::format("{:04}", price);
-    for (auto group = std::ssize(text) - 3; group > 0; group -= 3) text.insert(text.begin() + group, ',');
-    return text;
+    return GroupThousands(fmt::format("{:04}", price));
 }
 
 }  // namespace vantry

@@ -70,7 +70,7 @@ void MenuController::Awake() {
     SkinValentine.clear();
     std::ranges::copy_if(HeroData::Instance().infos, std::back_inserter(SkinValentine),
                          [](const Info& skin) { return skin.typeUnlock == EHeroTypeUnlock::Valentine; });
-    btnEvent->Object().SetActive(Data::TimeToLumenParty() > TimeSpan::zero());
+    btnEvent->Object().SetActive(Data::IsEventRunning());
 }
 
 void MenuController::Start() {

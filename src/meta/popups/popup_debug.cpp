@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/text.h"
-#include "level/flow/game_manager.h"
+#include "meta/menu/event_badge.h"
 #include "meta/menu/menu_controller.h"
 #include "state/data/data.h"
 #include "state/data/utils.h"
@@ -47,11 +47,8 @@ void PopupDebug::OnOkButtonPressed() {
     Utils::currentCoin = CountIn(*coinInput);
     Data::SetTotalGoldMedal(CountIn(*inpEventCoin));
 
-    if (const Ref<MenuController> menu = MenuController::instance) {
-        menu->CheckDisplayWarningDailyGiftEvent();
-        menu->RefreshProgress();
-    }
-    if (GameManager::instance) GameManager::instance->CheckDisplayWarningDailyGiftEvent();
+    RefreshEventBadges();
+    if (MenuController::instance) MenuController::instance->RefreshProgress();
     saves.SaveItem();
     saves.SaveData();
 }

@@ -87,7 +87,7 @@ void BaseRoom::UpdateSkinPet() {
     if (Data::currentPet == Data::kNoPet) return cutePet->Object().SetActive(false);
     cutePet->SetAsset(PetCollection::GetSkeletonAsset(Data::currentPet));
     cutePet->Object().SetActive(true);
-    SkeletonExtension::ChangeSkin(*cutePet, "Level" + std::to_string(Data::petLevel));
+    SkeletonExtension::ChangeSkin(*cutePet, PetCollection::SkinOfLevel(Data::petLevel));
 }
 
 void BaseRoom::UnlockItem(int index, Action onCompleted, Action actionActiveCameraEffect) {

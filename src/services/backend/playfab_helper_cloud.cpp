@@ -21,6 +21,8 @@ constexpr const char* kDeviceTitle = "Device Data";
 constexpr const char* kServerTitle = "Server Data";
 constexpr const char* kBackupQuestion =
     "Do you want to backup data\nfrom your device to server?\n\nData in server will be overrode";
+constexpr const char* kReplaceQuestion =
+    "The backup on the server is damaged.\nDo you want to replace it\nwith the data from your device?";
 constexpr const char* kRestoreQuestion =
     "Do you want to restore data\nfrom your server to device?\n\nData in device will be overrode";
 
@@ -119,17 +121,19 @@ void PlayfabHelper::LoadUserData(const std::string& playerId) {
 
 void PlayfabHelper::OnUserDataLoaded(const PlayerData& data) {
     if (!BackupRecord::Exists(data)) return SaveUserData();
-    const auto stored = BackupRecord::Summarise(data);
-    if (!stored) return OnlineNotices::Show(OnlineNotices::kDamagedBackup);
+    const auto summary = BackupRecord::Summarise(data);
+    if (!summary && !isBackup_) return OnlineNotices::Show(OnlineNotices::kDamagedBackup);
+    // A damaged record may be overwritten, or the account could never hold a backup again. It shows as an empty save.
+    const BackupRecord::Summary stored = summary.value_or(BackupRecord::Summary());
+    const char* question = !summary ? kReplaceQuestion : isBackup_ ? kBackupQuestion : kRestoreQuestion;
 
     const auto hub = GamePopup::Instance();
     if (!hub) return;
-    hub->ShowOkCloseNotification(
-        WhileAlive(*this, [this, data] { Spawn(*this, RestoreUserData(data)); }),
-        WhileAlive(*this, [this] { SaveUserData(); }), isBackup_ ? kBackupQuestion : kRestoreQuestion,
-        isBackup_ ? "BACKUP DATA" : "RESTORE DATA", stored->level, stored->coins, stored->skins,
-        /*titleRight=*/isBackup_ ? kServerTitle : kDeviceTitle,
-        /*titleLeft=*/isBackup_ ? kDeviceTitle : kServerTitle, isBackup_);
+    hub->ShowOkCloseNotification(WhileAlive(*this, [this, data] { Spawn(*this, RestoreUserData(data)); }),
+                                 WhileAlive(*this, [this] { SaveUserData(); }), question,
+                                 isBackup_ ? "BACKUP DATA" : "RESTORE DATA", stored.level, stored.coins, stored.skins,
+                                 /*titleRight=*/isBackup_ ? kServerTitle : kDeviceTitle,
+                                 /*titleLeft=*/isBackup_ ? kDeviceTitle : kServerTitle, isBackup_);
 }
 
 Routine PlayfabHelper::RestoreUserData(PlayerData data) {

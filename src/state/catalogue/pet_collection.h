@@ -40,6 +40,8 @@ struct PetCollection {
 
     /// The name of a pet's skeleton; the last one for an index past the end.
     static const std::string& GetSkeletonAsset(int index);
+    /// The skin in which any pet's skeleton shows that level.
+    static std::string SkinOfLevel(int level) { return "Level" + std::to_string(level); }
     /// The shards that hatch a pet; 0 when no pet has the id.
     static int GetNumberShardNeedToBreak(int id);
     /// The price of the step that a pet at this level and segment takes next.

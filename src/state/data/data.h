@@ -128,6 +128,9 @@ void SetStatusRewardEaster(int rewardId, bool value);
 int TotalDays();
 /// The time left until the timed event ends; negative afterwards.
 TimeSpan TimeToLumenParty();
+inline bool IsEventRunning() {
+    return TimeToLumenParty() > TimeSpan::zero();
+}
 bool IsEventEasterStarted();
 /// Whether the player has the eggs for an Easter reward not yet claimed.
 bool CheckConditionRewardEventEaster();

@@ -102,6 +102,22 @@ TEST_F(PopupSettingTest, ADamagedBackupIsReportedAndChangesNothing) {
     EXPECT_EQ(BackupRecord::Write(), before);
 }
 
+TEST_F(PopupSettingTest, ADamagedBackupCanBeReplacedOnceThePlayerAgrees) {
+    BackUp();
+    Service<Backend>().SetPlayerData({{"data_part1", "rubbish"}}, {}, {});
+    Utils::currentCoin = 70;
+
+    Tap("btnBackupData");
+    Tap("PopupOkCloseNotification/btnNo");
+    Tap("btnBackupData");
+    EXPECT_TRUE(TextOf("PopupOkCloseNotification/txtMessage").starts_with("The backup on the server is damaged"));
+    Tap("PopupOkCloseNotification/btnOk");
+    EXPECT_EQ(TakeNotice(), OnlineNotices::kBackupDone);
+
+    Tap("btnRestoreData");
+    EXPECT_EQ(TextOf("left/txtCoin"), "70");
+}
+
 TEST_F(PopupSettingTest, SuccessIsNeverClaimedForWhatDidNotHappen) {
     Open();
     Tap("btnRestoreData");

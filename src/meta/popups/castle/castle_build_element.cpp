@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/format.h"
+#include "engine/core/text.h"
 #include "state/data/utils.h"
 #include "state/save/data_controller.h"
 #include "tween/tweens.h"
@@ -12,12 +12,6 @@ namespace {
 
 constexpr float kPunch = 0.1f;
 constexpr float kPunchSeconds = 0.5f;
-
-/// "950" or "1,500".
-std::string Grouped(int amount) {
-    constexpr int kGroup = 1000;
-    return amount < kGroup ? std::to_string(amount) : Format("{},{:03}", Grouped(amount / kGroup), amount % kGroup);
-}
 
 }  // namespace
 
@@ -74,7 +68,7 @@ void CastleBuildElement::Refresh(bool onAfterBuild) {
 
 void CastleBuildElement::UpdateCost(int star) {
     cost_ = functions_.costByStar(star);
-    txtCost->text = star >= kMaxCastleStars ? "" : Grouped(cost_);
+    txtCost->text = star >= kMaxCastleStars ? "" : GroupThousands(std::to_string(cost_));
 }
 
 void CastleBuildElement::ActiveStar(int star) {

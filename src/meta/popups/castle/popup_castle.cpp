@@ -25,8 +25,6 @@ constexpr float kWindUpSeconds = 0.1f;
 constexpr float kStrikePace = 2;
 constexpr float kStrikeSeconds = 0.5f;
 constexpr int kStrikeCount = 4;
-/// A screen whose height is less than this many widths is a tablet's.
-constexpr float kTabletRatio = 1.5f;
 
 /// Activates the object of `map` and no other.
 void ShowOnly(const PopupCastle::PerMap& objects, int map) {
@@ -117,7 +115,7 @@ void PopupCastle::SetUpCastles() {
 }
 
 void PopupCastle::FitScreen() {
-    if (Screen::Size().y >= Screen::Size().x * kTabletRatio) return;
+    if (!Screen::IsSquat()) return;
     mapContent->SetAnchors({0.5f, 0}, {0.5f, 1});
     mapContent->SetPivot(Vec2(0.5f));
     mapContent->SetAnchoredPosition({mapContent->AnchoredPosition().x, 0});

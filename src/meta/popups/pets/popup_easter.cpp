@@ -28,7 +28,7 @@ float FillOf(int segment) {
 }
 
 void Dress(SkeletonImage& pet, int level) {
-    DressOrRetry(pet, [&pet, level] { SkeletonExtension::ChangeSkin(pet, "Level" + std::to_string(level)); });
+    DressOrRetry(pet, [&pet, level] { SkeletonExtension::ChangeSkin(pet, PetCollection::SkinOfLevel(level)); });
 }
 
 }  // namespace

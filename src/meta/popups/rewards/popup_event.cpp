@@ -42,7 +42,6 @@ void PopupEvent::Describe(Fields& fields) {
     fields("ButtonGiftEnable", ButtonGiftEnable);
     fields("btnClaim", btnClaim);
     fields("eventRewardItem", eventRewardItem);
-    fields("hasItemCanClaim", hasItemCanClaim);
     fields.Handler("OnClickEvent", [this] { OnClickEvent(); });
     fields.Handler("OnClickGift", [this] { OnClickGift(); });
 }

@@ -23,7 +23,6 @@ public:
     Ref<SceneObject> Event, GiftEvent, ButtonEventEnable, ButtonGiftEnable;
     std::array<CalendarButton, GiftCalendar::kLastDay> btnClaim;
     std::array<Ref<EventRewardItem>, GiftCalendar::kLastDay> eventRewardItem;
-    bool hasItemCanClaim = false;
 
     PopupEvent() : CalendarPopup(GiftCalendar::Event()) {}
 

@@ -9,13 +9,6 @@
 #include "state/skeleton/skeleton_extension.h"
 
 namespace vantry {
-namespace {
-
-bool IsEventRunning() {
-    return Data::TimeToLumenParty() > TimeSpan::zero();
-}
-
-}  // namespace
 
 void SkinCell::Describe(Fields& fields) {
     fields("skeleton", skeleton);
@@ -46,7 +39,7 @@ void SkinCell::Animate(bool playing) {
 
 bool SkinCell::SetUpOffer(const Ref<Label>& caption, bool isHero) {
     using enum EHeroTypeUnlock;
-    onLateSale_ = info_.typeUnlock == Valentine && !IsEventRunning();
+    onLateSale_ = info_.typeUnlock == Valentine && !Data::IsEventRunning();
     const auto& button = onLateSale_ ? btnPurchase1 : btnPurchase;
     const EHeroTypeUnlock kind = onLateSale_ ? Coin : info_.typeUnlock;
 
@@ -100,7 +93,7 @@ void SkinCell::ShowCoinLook(const Info& info) {
         button.TargetImage().sprite = look;
     };
     // While the event runs, a first button may lead to its calendar, so none is locked.
-    if (!IsEventRunning()) show(*btnPurchase);
+    if (!Data::IsEventRunning()) show(*btnPurchase);
     show(*btnPurchase1);
     txtCoinPurchase->color = affordable ? enough : notEnough;
 }
