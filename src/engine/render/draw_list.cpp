@@ -15,6 +15,7 @@ constexpr float kSmallestPixelSize = 0.05f;
 constexpr float kSmallestTilePixels = 2;
 
 std::uint8_t ToByte(float channel) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and it runs for every vertex.
     return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
 }
 

@@ -97,7 +97,8 @@ void Recycle::CreateCellPool() {
 }
 
 void Recycle::Place(const Cell& cell, int item) const {
-    const auto line = static_cast<float>(item / cellsPerLine_ - firstLine_);
+    const int wholeLines = item / cellsPerLine_ - firstLine_;
+    const auto line = static_cast<float>(wholeLines);
     const auto place = static_cast<float>(item % cellsPerLine_);
     cell.rect->SetAnchoredPosition(Offset(line * cellLength_, place * cellBreadth_));
 }
