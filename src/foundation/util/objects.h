@@ -83,11 +83,14 @@ std::vector<std::pair<T*, std::string>> GetObjectsOfType(bool scene, bool /*asse
     return objects;
 }
 
-/// Every `T` of the active scene, active or not, as a lazy range to be walked once and within the frame.
+/// Every `T` of the active scene, active or not.
 template <class T>
-auto GetSceneObjectsOfType() {
-    const auto within = [](const SceneObject* top) { return top->GetComponentsInChildren<T>(Inactive::Include); };
-    return Scenes::TopObjects() | std::views::transform(within) | std::views::join;
+std::vector<T*> GetSceneObjectsOfType() {
+    std::vector<T*> all;
+    for (const SceneObject* top : Scenes::TopObjects()) {
+        for (T* found : top->GetComponentsInChildren<T>(Inactive::Include)) all.push_back(found);
+    }
+    return all;
 }
 
 /// The first `T` of the active scene, active or not, or null.
