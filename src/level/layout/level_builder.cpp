@@ -19,12 +19,11 @@
 #include "level/layout/scenery.h"
 #include "level/ropes/hanging.h"
 #include "level/ropes/rope.h"
+#include "state/data/limits.h"
 
 namespace vantry {
 namespace {
 
-constexpr int kLevelsPerItem = 5;
-constexpr int kItemsPerRoom = 8;
 constexpr float kSmallestParticle = 0.84f;
 constexpr float kLargestParticle = 1.08f;
 constexpr float kUprightHaste = 1.8f;
@@ -101,9 +100,9 @@ void AddThing(SceneObject& root, const ThingPlan& plan, int levelNumber) {
     if (turn != plan.kind->faces.end()) Templates::Apply(thing, turn->second);
 
     if (auto* item = thing.GetComponent<RoomItem>()) {
-        const int index = std::max(levelNumber / kLevelsPerItem - 1, 0);
-        item->roomId = index / kItemsPerRoom;
-        item->id = index % kItemsPerRoom;
+        const int index = std::max(levelNumber / kLevelsPerRoomItem - 1, 0);
+        item->roomId = index / kItemsPerWorld;
+        item->id = index % kItemsPerWorld;
     }
     if (thing.GetComponent<Sword>()) {
         holder.SetPosition({0, -Sword::kProbeDrop});

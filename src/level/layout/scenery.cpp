@@ -7,12 +7,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/instantiate.h"
 #include "level/layout/masonry.h"
+#include "state/data/limits.h"
 
 namespace vantry {
 namespace {
-
-constexpr int kLevelsPerWorld = 40;
-constexpr int kWorldCount = 12;
 
 /// Hard levels tour the worlds.
 Sprite WorldArt(const LevelPlan& plan, std::string_view part) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "state/catalogue/pet_collection.h"
+#include "state/data/limits.h"
 
 namespace vantry {
 
@@ -56,7 +57,8 @@ bool PetDataController::HasNotification() const {
 
 void PetDataController::AddEggShard(int id, int count) {
     const auto record = std::ranges::find(saveEggShards, id, &UserEggShard::id);
-    if (record != saveEggShards.end()) record->number += count;
+    if (record == saveEggShards.end()) return;
+    record->number = static_cast<int>(std::min<std::int64_t>(std::int64_t{record->number} + count, kMaxCount));
 }
 
 void PetDataController::UnlockPet(int id) {

@@ -144,6 +144,9 @@ TEST_F(SaveHolder, PetsAreFoundByTheirStoredId) {
     EXPECT_TRUE(pets.HasNotification());
     pets.UnlockPet(20);
     EXPECT_FALSE(pets.HasNotification());
+
+    pets.AddEggShard(20, std::numeric_limits<int>::max());
+    EXPECT_GT(pets.CurrentNumberShard(20), 99);
 }
 
 }  // namespace

@@ -225,7 +225,7 @@ void PopupCastle::CastBuild(int id, Sprite sprite) {
     hammerSkeleton->Object().SetActive(true);
     hammerSkeleton->Object().SetPosition(elements.at(id)->Object().Position());
     PlayClip(&SoundManager::hammerBuildClip);
-    StartRoutine(Hammer(id, std::move(sprite)));
+    StartRoutine(Hammer(id, sprite));
 }
 
 Routine PopupCastle::Hammer(int id, Sprite sprite) {
@@ -243,7 +243,7 @@ Routine PopupCastle::Hammer(int id, Sprite sprite) {
     effectsmokehouse->SetPosition(castle.Object().Position());
     effectsmokehouse->SetActive(true);
     effectBuild->SetActive(false);
-    castle.sprite = std::move(sprite);
+    castle.sprite = sprite;
     castle.Object().SetActive(true);
     groupButton->SetActive(true);
 }
