@@ -4,8 +4,8 @@
 #include "meta/level_end/components.h"
 #include "meta/menu/components.h"
 #include "meta/popups/castle/components.h"
-#include "meta/popups/rewards/components.h"
 #include "meta/popups/pets/components.h"
+#include "meta/popups/rewards/components.h"
 #include "meta/popups/skins/components.h"
 
 namespace vantry {

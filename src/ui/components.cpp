@@ -1,17 +1,17 @@
 #include "ui/components.h"
 
 #include "engine/scene/component_registry.h"
-#include "ui/controls/uni_button.h"
-#include "ui/controls/uni_tap.h"
-#include "ui/popup/uni_popup.h"
-#include "ui/progress/uni_progress_bar.h"
 #include "ui/controls/draggable_item.h"
 #include "ui/controls/screen_cover.h"
 #include "ui/controls/slotable.h"
 #include "ui/controls/text_counter.h"
+#include "ui/controls/uni_button.h"
+#include "ui/controls/uni_tap.h"
 #include "ui/lists/scroller.h"
 #include "ui/loading/image_clamp.h"
 #include "ui/loading/loader.h"
+#include "ui/popup/uni_popup.h"
+#include "ui/progress/uni_progress_bar.h"
 
 namespace vantry {
 

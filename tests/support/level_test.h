@@ -22,7 +22,9 @@ protected:
     }
 
     /// Makes moves such as "a, 4s, 1", each followed by its pause.
-    void Play(const std::string& moves) { player->Play(player->Plan().ReadMoves(Node::Parse("[" + moves + "]", "test"))); }
+    void Play(const std::string& moves) {
+        player->Play(player->Plan().ReadMoves(Node::Parse("[" + moves + "]", "test")));
+    }
 
     /// The component on the thing, pin or pool with that name: "hero", "wolf2", "pin_a", "lava".
     template <class T>

@@ -28,7 +28,8 @@ std::vector<std::string> KeysOf(const Request& request) {
     if (!request.options.assetOverlay.empty()) Assets::Overlay(request.options.assetOverlay);
     std::vector<std::string> known;
     for (const std::string& name : Assets::List("levels")) known.push_back(name.substr(name.rfind('/') + 1));
-    std::ranges::sort(known, {}, [](const std::string& key) { return std::tuple(key.starts_with("Hard"), key.size(), key); });
+    std::ranges::sort(known, {},
+                      [](const std::string& key) { return std::tuple(key.starts_with("Hard"), key.size(), key); });
     if (request.keys.empty()) return known;
 
     const auto find = [&](const std::string& key) {

@@ -82,7 +82,7 @@ public:
             {"tap", &Interpreter::Tap},       {"swipe", &Interpreter::Swipe}, {"type", &Interpreter::Type},
             {"monkey", &Interpreter::Monkey}, {"get", &Interpreter::Get},     {"text", &Interpreter::Text},
             {"list", &Interpreter::List},     {"shot", &Interpreter::Shot},   {"kill", &Interpreter::Kill},
-{"solve", &Interpreter::Solve}};
+            {"solve", &Interpreter::Solve}};
         if (line.Empty()) return;
         const std::string name = line.Word();
         if (name.starts_with('#')) return;

@@ -21,7 +21,8 @@ bool IsDynamic(const ColliderProxy& proxy) {
 
 }  // namespace
 
-/// Answers Box2D's questions by the layer matrix (its own filter has bits for only sixteen layers), and passes on its news.
+/// Answers Box2D's questions by the layer matrix (its own filter has bits for only sixteen layers), and passes on its
+/// news.
 class Solver::Callbacks final : public b2ContactFilter, public b2ContactListener {
 public:
     Callbacks(const LayerMatrix& matrix, ContactEvents& events) : matrix_(matrix), events_(events) {}
@@ -43,7 +44,8 @@ private:
     ContactEvents& events_;
 };
 
-Solver::Solver(const LayerMatrix& matrix, ContactEvents& events) : callbacks_(std::make_unique<Callbacks>(matrix, events)) {
+Solver::Solver(const LayerMatrix& matrix, ContactEvents& events)
+    : callbacks_(std::make_unique<Callbacks>(matrix, events)) {
     Reset();
 }
 

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "engine/physics/body.h"
+#include "level/actors/enemy_base.h"
 #include "level/actors/hostage_manager.h"
 #include "level/actors/player_manager.h"
-#include "level/actors/enemy_base.h"
 #include "level/flow/game_manager.h"
 #include "level/flow/level_root.h"
 #include "level/hazards/base_cannon.h"

@@ -64,7 +64,8 @@ void RoomItem::GiveWayToChest() {
     level.trTarget = Instantiate(*chest, {.parent = Object().Parent(), .position = Object().Position()});
     // Left untied, the chest would drop as the level begins.
     for (Joint* joint : level.Object().GetComponentsInChildren<Joint>()) {
-        if (joint->connectedBody.Get() == GetComponent<Body>()) joint->connectedBody = level.trTarget->GetComponent<Body>();
+        if (joint->connectedBody.Get() == GetComponent<Body>())
+            joint->connectedBody = level.trTarget->GetComponent<Body>();
     }
     Object().SetActive(false);
     GameManager::instance->OnInitQuestText(level.eQuestType);

@@ -7,8 +7,8 @@
 #include "level/flow/game_manager.h"
 #include "level/hazards/mine_item.h"
 #include "level/input/stick_barrier.h"
-#include "state/pools/object_pooler_manager.h"
 #include "state/data/utils.h"
+#include "state/pools/object_pooler_manager.h"
 #include "state/sound/sound_manager.h"
 
 namespace vantry {
@@ -52,7 +52,9 @@ bool SignalHeroDeath() {
 
 }  // namespace
 
-void LiquidUnit::PlaySoundLava() { PlayPourSound(*this); }
+void LiquidUnit::PlaySoundLava() {
+    PlayPourSound(*this);
+}
 
 void LiquidUnit::OnCollisionExit(const Collision& collision) {
     if (!collision.object.HasTag(Utils::kTagStickBarrier)) return;
@@ -135,7 +137,9 @@ void GasController::OnTriggerEnter(Collider& other) {
     if (IsUnprotectedHero(other.Object())) PlayerManager::instance->OnDeath(EDieReason::Normal);
 }
 
-void SpawnObject::PlaySoundLava() { PlayPourSound(*this); }
+void SpawnObject::PlaySoundLava() {
+    PlayPourSound(*this);
+}
 
 void SpawnObject::Describe(Fields& fields) {
     fields("gGems", gGems);

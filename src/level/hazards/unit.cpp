@@ -38,7 +38,9 @@ Routine Unit::DelayChangeStone(bool isIce) {
     }
 }
 
-void Unit::ChangeStoneType(bool isIce) { stoneRenderer->sprite = isIce ? iceStoneSprite : stoneSprite; }
+void Unit::ChangeStoneType(bool isIce) {
+    stoneRenderer->sprite = isIce ? iceStoneSprite : stoneSprite;
+}
 
 void Unit::DisableSprite() {
     if (spriteGem.empty()) return;

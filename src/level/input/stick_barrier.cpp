@@ -45,7 +45,9 @@ void StickBarrier::MoveStick2Pos(Vec2 endPos) {
     Object().SetPosition(Lerp(Object().Position(), endPos, Time::kFixedDelta * moveSpeed));
 }
 
-void StickBarrier::SaveStartPos() { vStartPos = Object().LocalPosition(); }
+void StickBarrier::SaveStartPos() {
+    vStartPos = Object().LocalPosition();
+}
 
 void StickBarrier::SaveEndPos() {
     vEndPos = Object().LocalPosition();

@@ -7,10 +7,10 @@
 #include "engine/scene/instantiate.h"
 #include "engine/widgets/image.h"
 #include "level/flow/game_manager.h"
+#include "level/input/stick_barrier.h"
 #include "level/ropes/rope_node.h"
 #include "meta/popups/game_popup.h"
 #include "meta/rooms/base_room.h"
-#include "level/input/stick_barrier.h"
 #include "state/data/utils.h"
 #include "state/sound/sound_manager.h"
 
@@ -34,7 +34,8 @@ void PullIfPin(const CastHit& hit) {
 }
 
 bool CutIfRope(const CastHit& hit) {
-    RopeNode* node = hit && hit.collider->Object().HasTag(Utils::kTagRope) ? hit.collider->GetComponent<RopeNode>() : nullptr;
+    RopeNode* node =
+        hit && hit.collider->Object().HasTag(Utils::kTagRope) ? hit.collider->GetComponent<RopeNode>() : nullptr;
     if (!node) return false;
     node->CutAt(hit.point, false);
     PlayClip(&SoundManager::acCutRope);

@@ -38,7 +38,8 @@ public:
 /// The hero of the opening story.
 class IntroSpineHandleMainCharacter final : public IntroLead {
 public:
-    std::string runAnimation, idleAnimation, thiefAnimation, jumpAnimation, frightenAnimation, cryAnimation, thinkAnimation;
+    std::string runAnimation, idleAnimation, thiefAnimation, jumpAnimation, frightenAnimation, cryAnimation,
+        thinkAnimation;
     AudioClip introManCry, introManLamp, introPoliceTalk;
 
     void Describe(Fields& fields) override;

@@ -22,7 +22,8 @@ void IntroGoalItemChange::Describe(Fields& fields) {
 void IntroGoalItemChange::Start() {
     const auto world = static_cast<std::size_t>(Data::CurrentWorld());
     goalItem->sprite = goalItemSprites.at(std::min(world, goalItemSprites.size() - 1));
-    if (world < goalItemSprites.size()) pillar->sprite = pillarSprites.at(std::ranges::count(kEastAsianWorlds, world) ? 1 : 0);
+    if (world < goalItemSprites.size())
+        pillar->sprite = pillarSprites.at(std::ranges::count(kEastAsianWorlds, world) ? 1 : 0);
 }
 
 }  // namespace vantry

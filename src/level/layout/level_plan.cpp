@@ -188,9 +188,8 @@ private:
 
         Vec2 collar = grid_.CenterOf(cells.front());
         Vec2 tip = grid_.CenterOf(cells.back());
-        const float towardRing = options.ring
-                                     ? glm::dot(DirectionOf(*options.ring), collar - tip)
-                                     : Unfitness(cells.back(), step) - Unfitness(cells.front(), -step) + 0.5f;
+        const float towardRing = options.ring ? glm::dot(DirectionOf(*options.ring), collar - tip)
+                                              : Unfitness(cells.back(), step) - Unfitness(cells.front(), -step) + 0.5f;
         if (towardRing == 0) map_.Fail(fmt::format("the pin '{}' has no end on that side", name));
         if (towardRing < 0) std::swap(collar, tip);
 

@@ -25,14 +25,17 @@ std::vector<Run> RunsOf(const Grid& grid, const CellTest& test) {
     return runs;
 }
 
-Rect BoundsOf(const Grid& grid, const Run& run) { return grid.BoundsOf(run.first).Joined(grid.BoundsOf(run.last)); }
+Rect BoundsOf(const Grid& grid, const Run& run) {
+    return grid.BoundsOf(run.first).Joined(grid.BoundsOf(run.last));
+}
 
 /// Covers the cells by rows, and stacks the rows that are alike.
 std::vector<Rect> RectanglesOf(const Grid& grid, const CellTest& test) {
     std::vector<Run> stacks;
     for (const Run& run : RunsOf(grid, test)) {
-        const auto above = std::ranges::find_if(
-            stacks, [&](const Run& stack) { return stack.first.x == run.first.x && stack.last + Grid::kDown == run.last; });
+        const auto above = std::ranges::find_if(stacks, [&](const Run& stack) {
+            return stack.first.x == run.first.x && stack.last + Grid::kDown == run.last;
+        });
         if (above == stacks.end()) {
             stacks.push_back(run);
         } else {

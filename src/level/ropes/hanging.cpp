@@ -9,7 +9,8 @@ namespace vantry {
 
 Rope& HangFromRope(SceneObject& parent, Vec2 ceiling, Body& load, Vec2 grip) {
     const SceneObject& hook = Instantiate("prefabs/ropes/hook", {.parent = &parent, .position = ceiling});
-    SceneObject& object = Instantiate("prefabs/ropes/rope", {.parent = &parent, .position = hook.Find("eye")->Position()});
+    SceneObject& object =
+        Instantiate("prefabs/ropes/rope", {.parent = &parent, .position = hook.Find("eye")->Position()});
 
     // The nodes are closed up a little, so that the centre of the last one falls on the grip.
     auto& maker = object.Require<RopeMaker>();

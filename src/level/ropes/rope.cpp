@@ -53,7 +53,8 @@ void Rope::UpdateLineRenderer() {
     if (nodes.size() == 1) {
         const RopeNode& node = *nodes.front();
         const Vec2 centre = lr->points.front();
-        const Vec2 reach = Rotated(node.FrontEnd(), node.Object().Rotation() - Object().Rotation()) * nodeLineLengthFactor;
+        const Vec2 reach =
+            Rotated(node.FrontEnd(), node.Object().Rotation() - Object().Rotation()) * nodeLineLengthFactor;
         lr->points = {centre - reach, centre + reach};
     }
     lr->repeats = std::max(1.0f, static_cast<float>(nodes.size()) - 1);

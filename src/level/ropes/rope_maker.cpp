@@ -22,7 +22,9 @@ float BendAt(const std::vector<Vec2>& points, std::size_t i) {
 
 /// Draws each corner inward and halves the segments beside it.
 std::vector<Vec2> RoundCorners(const std::vector<Vec2>& points, float threshold) {
-    const auto isCorner = [&](std::size_t i) { return i > 0 && i + 1 < points.size() && BendAt(points, i) > threshold; };
+    const auto isCorner = [&](std::size_t i) {
+        return i > 0 && i + 1 < points.size() && BendAt(points, i) > threshold;
+    };
     const auto midpointBefore = [&](std::size_t i) { return (points[i - 1] + points[i]) / 2.0f; };
 
     std::vector<Vec2> rounded{points.front()};
@@ -43,7 +45,8 @@ std::optional<Spot> SpotAlong(const std::vector<Vec2>& points, float distance) {
     for (std::size_t i = 1; i < points.size(); ++i) {
         const Vec2 segment = points[i] - points[i - 1];
         const float length = glm::length(segment);
-        if (length > 0 && distance <= length) return Spot{points[i - 1] + segment * (distance / length), AngleOf(segment)};
+        if (length > 0 && distance <= length)
+            return Spot{points[i - 1] + segment * (distance / length), AngleOf(segment)};
         distance -= length;
     }
     return std::nullopt;

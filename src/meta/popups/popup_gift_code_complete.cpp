@@ -20,7 +20,8 @@ void PopupGiftCodeComplete::Initialized(Action actionBack, Action actionOk, int 
     txtMessage->text = message;
 
     bossSkeleton->Object().SetActive(idBossSkin != kNoSkin);
-    if (idBossSkin != kNoSkin) SkeletonExtension::ChangeSkin(*bossSkeleton, HeroData::SkinHeroByIndex(idBossSkin).first);
+    if (idBossSkin != kNoSkin)
+        SkeletonExtension::ChangeSkin(*bossSkeleton, HeroData::SkinHeroByIndex(idBossSkin).first);
     wifeSkeleton->Object().SetActive(idWifeSkin != kNoSkin);
     if (idWifeSkin != kNoSkin) SkeletonExtension::ChangeSkin(*wifeSkeleton, HeroData::SkinPrincessByIndex(idWifeSkin));
 }

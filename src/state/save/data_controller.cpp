@@ -16,7 +16,6 @@
 namespace vantry {
 namespace {
 
-
 template <class Record>
 void Reload(std::string_view key, std::vector<Record>& records, int length) {
     records.assign(length, Record{});

@@ -69,7 +69,9 @@ public:
     /// Catches up with what the pets popup has changed.
     void RefreshBackEaster();
     /// The looks of a price that the player can afford, and of one that is too high.
-    std::pair<Sprite, Sprite> GetButtonPurchaseSprite() const { return {purchaseButtonSprite, purchaseButtonLockSprite}; }
+    std::pair<Sprite, Sprite> GetButtonPurchaseSprite() const {
+        return {purchaseButtonSprite, purchaseButtonLockSprite};
+    }
     std::pair<Color, Color> GetColorTextPurchaseSprite() const {
         return {textPurchaseEnoughColor, textPurhcaseNotEnoughColor};
     }
