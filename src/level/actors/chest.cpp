@@ -11,6 +11,7 @@
 #include "level/flow/map_level_manager.h"
 #include "level/hazards/base_cannon.h"
 #include "state/data/utils.h"
+#include "state/skeleton/skeleton_extension.h"
 #include "state/sound/sound_manager.h"
 
 namespace vantry {
@@ -31,7 +32,7 @@ void Chest::Describe(Fields& fields) {
 }
 
 void Chest::PlayAnim(SkeletonView& view, const std::string& animation, bool loop) {
-    if (view.AnimationName() != animation) view.SetAnimation(0, animation, loop);
+    SkeletonExtension::PlayUnlessCurrent(view, animation, loop);
 }
 
 void Chest::OnEnable() {

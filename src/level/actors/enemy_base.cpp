@@ -14,6 +14,7 @@
 #include "level/hazards/trap4.h"
 #include "state/data/utils.h"
 #include "state/pools/object_pooler_manager.h"
+#include "state/skeleton/skeleton_extension.h"
 #include "state/sound/sound_manager.h"
 
 namespace vantry {
@@ -90,7 +91,7 @@ void EnemyBase::PlaySoundAttack() {
 }
 
 void EnemyBase::PlayAnim(const std::string& anim, bool isLoop) {
-    if (saPlayer->AnimationName() != anim) saPlayer->SetAnimation(0, anim, isLoop);
+    SkeletonExtension::PlayUnlessCurrent(*saPlayer, anim, isLoop);
 }
 
 void EnemyBase::PlayAlive(const std::string& anim, bool isLoop) {

@@ -28,11 +28,6 @@ T* OwnerOf(const CastHit& hit) {
     return hit ? hit.collider->Object().GetComponentInParent<T>() : nullptr;
 }
 
-/// Plays the failure haptic, unless `felt` says that this death has had it.
-void FeelDeath(bool& felt) {
-    if (!std::exchange(felt, true)) GameManager::instance->FailureButton();
-}
-
 }  // namespace
 
 void EnemyBase::FixedUpdate() {
@@ -186,11 +181,11 @@ void EnemyBase::LandBlow() {
     if (IsLevelWon()) return;
 
     if (playerTarget_ && !playerTarget_->IsDead()) {
-        FeelDeath(game.FlagCharacterDie);
+        SignalHeroDeath();
         playerTarget_->OnPlayerDie(EDieReason::Normal);
         game.gameState = EGameState::Lose;
     } else if (hostageTarget_ && !hostageTarget_->IsDead()) {
-        FeelDeath(game.FlagHostageDie);
+        SignalHostageDeath();
         hostageTarget_->OnDie(true);
         game.gameState = EGameState::Lose;
     } else if (RedWolf* wolf = WolfInReach(); wolf && !wolf->IsTakeHolyWater) {

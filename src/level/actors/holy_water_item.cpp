@@ -5,6 +5,7 @@
 #include "engine/physics/body.h"
 #include "level/actors/enemy_base.h"
 #include "level/actors/hostage_manager.h"
+#include "level/actors/level_rules.h"
 #include "level/actors/player_manager.h"
 #include "level/flow/game_manager.h"
 #include "level/flow/level_root.h"
@@ -37,7 +38,7 @@ bool HolyWaterItem::Offer(Collider& other) {
         return true;
     }
     auto* cannon = taker.GetComponentInParent<BaseCannon>();
-    if (!cannon || taker.Name() == "SearchCollider") return false;
+    if (!cannon || IsSearchZone(taker)) return false;
     cannon->OnTakeHolyWater(Object());
     return true;
 }

@@ -142,11 +142,7 @@ void HostageManager::TouchHazard(SceneObject& hazard) {
         return;
     }
 
-    GameManager& game = *GameManager::instance;
-    if (!std::exchange(game.FlagHostageDie, true)) {
-        if (reason != EDieReason::Normal) PlayClip(&SoundManager::acLavaOnWater);
-        game.FailureButton();
-    }
+    if (SignalHostageDeath() && reason != EDieReason::Normal) PlayClip(&SoundManager::acLavaOnWater);
     if (Succumb(reason) && hazard.HasTag(Utils::kTagArrow)) ConsumeArrow(hazard);
 }
 

@@ -4,7 +4,7 @@
 
 namespace vantry {
 
-// Small rules that the hero, the hostage and the goals share.
+// Small rules that the figures, the goals and the hazards share.
 
 inline bool IsLevelWon() {
     return GameManager::instance->gameState == EGameState::Win;
@@ -17,6 +17,13 @@ inline bool IsLevelLost() {
 inline bool IsLevelOver() {
     return IsLevelWon() || IsLevelLost();
 }
+
+// The failure haptic for the hero's death and for the hostage's. Each plays once an attempt, and says whether it did.
+bool SignalHeroDeath();
+bool SignalHostageDeath();
+
+/// Whether `object` is the zone that a cannon watches, which is no part of its body.
+bool IsSearchZone(const SceneObject& object);
 
 /// Takes an arrow that has struck someone out of the level.
 void ConsumeArrow(SceneObject& arrow);

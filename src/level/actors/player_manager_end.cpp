@@ -41,8 +41,7 @@ void PlayerManager::OnExplodedAt(BombItem* bomb) {
 }
 
 void PlayerManager::TouchHazard() {
-    GameManager& game = *GameManager::instance;
-    if (!std::exchange(game.FlagCharacterDie, true)) game.FailureButton();
+    SignalHeroDeath();
     OnDeath(EDieReason::Normal);
 }
 

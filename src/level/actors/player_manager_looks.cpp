@@ -6,21 +6,13 @@
 #include "state/catalogue/pet_collection.h"
 #include "state/data/data.h"
 #include "state/data/utils.h"
+#include "state/skeleton/dress_or_retry.h"
 #include "state/skeleton/skeleton_extension.h"
 
 namespace vantry {
-namespace {
-
-constexpr float kRedressDelay = 0.1f;
-
-}  // namespace
 
 void PlayerManager::ChangeSkin() {
-    try {
-        Dress();
-    } catch (const std::exception&) {
-        After(*this, kRedressDelay, [this] { ChangeSkin(); });
-    }
+    DressOrRetry(*this, [this] { Dress(); });
 }
 
 void PlayerManager::Dress() {
@@ -86,11 +78,11 @@ bool PlayerManager::IsStop() const {
 }
 
 void PlayerManager::PlayAnim(const std::string& anim, bool isLoop) {
-    if (skeleton->AnimationName() != anim) skeleton->SetAnimation(0, anim, isLoop);
+    SkeletonExtension::PlayUnlessCurrent(*skeleton, anim, isLoop);
 }
 
 void PlayerManager::PlayPet(const std::string& anim, bool isLoop) {
-    if (IsRealPetActive() && realPet->AnimationName() != anim) realPet->SetAnimation(0, anim, isLoop);
+    if (IsRealPetActive()) SkeletonExtension::PlayUnlessCurrent(*realPet, anim, isLoop);
 }
 
 void PlayerManager::PlayWithPet(const std::string& anim, bool isLoop) {

@@ -5,12 +5,14 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/instantiate.h"
 #include "engine/skeleton/skeleton_view.h"
+#include "level/actors/level_rules.h"
 #include "level/flow/game_manager.h"
 #include "level/flow/kill_quest.h"
 #include "level/flow/map_level_manager.h"
 #include "level/hazards/cannon.h"
 #include "level/hazards/cannon_ball.h"
 #include "level/hazards/nearest_target.h"
+#include "state/skeleton/skeleton_extension.h"
 #include "state/sound/sound_manager.h"
 
 namespace vantry {
@@ -42,8 +44,7 @@ void BaseCannon::Start() {
 }
 
 void BaseCannon::Update() {
-    const EGameState state = GameManager::instance->gameState;
-    if (IsDisable || state == EGameState::Win || state == EGameState::Lose) return;
+    if (IsDisable || IsLevelOver()) return;
     ShootCooldown = std::max(0.0f, ShootCooldown - Time::Delta());
     if (ShootCooldown == 0) SearchShoot();
 }
@@ -72,6 +73,7 @@ void BaseCannon::TryShoot() {
 }
 
 void BaseCannon::OnCollisionEnter(const Collision& collision) {
+    // By the layer, which ice water leaves when it sets: ice stone is only rubble.
     if (IsDisable || IsTakeHolyWater || collision.object.Layer() != Layers::Index("IceWater")) return;
     PlayDeathIceAnimation();
     DoBreak();
@@ -108,8 +110,7 @@ void BaseCannon::OnTakeHolyWater(SceneObject& holyWater) {
 }
 
 void BaseCannon::Play(const std::string& animation, bool loop) {
-    SkeletonView* view = handler->View();
-    if (view && view->AnimationName() != animation) view->SetAnimation(0, animation, loop);
+    if (SkeletonView* view = handler->View()) SkeletonExtension::PlayUnlessCurrent(*view, animation, loop);
 }
 
 void BaseCannon::PlayIdleAnimation() {

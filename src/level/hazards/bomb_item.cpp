@@ -1,6 +1,7 @@
 #include "level/hazards/bomb_item.h"
 
 #include "engine/physics/queries.h"
+#include "level/actors/level_rules.h"
 #include "state/data/utils.h"
 #include "state/sound/sound_manager.h"
 
@@ -35,7 +36,7 @@ void BombItem::DoExplode() {
 
     std::vector<IExplodeReceiver*> receivers;
     for (const Collider* reached : Physics::OverlapCircleAll(ExplosionCenter(), radius, explodeMask)) {
-        if (reached->Object().Name() == "SearchCollider") continue;
+        if (IsSearchZone(reached->Object())) continue;
         auto* receiver = reached->Object().GetComponentInParent<IExplodeReceiver>();
         if (receiver && std::ranges::count(receivers, receiver) == 0) receivers.push_back(receiver);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "level/actors/level_rules.h"
 #include "level/flow/game_manager.h"
 #include "level/hazards/nearest_target.h"
 #include "level/hazards/portal_item.h"
@@ -14,10 +15,9 @@ namespace {
 constexpr float kBurstSeconds = 1;
 
 void FeelHit(const Figure& victim) {
-    GameManager& game = *GameManager::instance;
-    if (victim.hero && !std::exchange(game.FlagCharacterDie, true)) game.FailureButton();
-    if (victim.hostage && !std::exchange(game.FlagHostageDie, true)) game.FailureButton();
-    if (victim.enemy) game.WarningButton();
+    if (victim.hero) SignalHeroDeath();
+    if (victim.hostage) SignalHostageDeath();
+    if (victim.enemy) GameManager::instance->WarningButton();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "level/actors/level_rules.h"
 #include "level/actors/player_manager.h"
 #include "level/flow/game_manager.h"
 #include "level/hazards/mine_item.h"
@@ -40,14 +41,6 @@ Unit* ParticleOf(const SceneObject& trigger) {
 
 bool IsUnprotectedHero(const SceneObject& other) {
     return other.HasTag(Utils::kTagBodyPlayer) && !PlayerManager::instance->IsTakeHolyWater;
-}
-
-/// Gives the failure haptic, once an attempt, and says whether this was the time.
-bool SignalHeroDeath() {
-    GameManager& game = *GameManager::instance;
-    if (std::exchange(game.FlagCharacterDie, true)) return false;
-    game.FailureButton();
-    return true;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "level/hazards/mine_hand_control.h"
 
 #include "engine/physics/collider.h"
+#include "level/actors/level_rules.h"
 #include "level/flow/game_manager.h"
 #include "level/flow/map_level_manager.h"
 #include "level/hazards/base_cannon.h"
@@ -19,8 +20,7 @@ void MineHandControl::Describe(Fields& fields) {
 
 void MineHandControl::OnTriggerEnter(Collider& other) {
     const Figure figure = Figure::Of(other);
-    const bool isCannon =
-        other.Object().GetComponentInParent<BaseCannon>() && other.Object().Name() != "SearchCollider";
+    const bool isCannon = other.Object().GetComponentInParent<BaseCannon>() && !IsSearchZone(other.Object());
     if (figure.hero || figure.enemy || figure.hostage || other.GetComponent<BaseItem>() || isCannon) Activate();
 }
 

@@ -80,6 +80,7 @@ Vec2 PortalItem::Outward() const {
 }
 
 void PortalItem::TurnFigure(SceneObject& target) const {
+    // Everyone faces the way out, enemies too, or they would stand looking back into the portal.
     const float facing = Outward().x;
     if (auto* enemy = target.GetComponent<EnemyBase>(); enemy && !enemy->IsDead()) {
         enemy->target = nullptr;

@@ -2,7 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
-#include "level/flow/game_manager.h"
+#include "level/actors/level_rules.h"
 #include "level/hazards/nearest_target.h"
 #include "state/data/utils.h"
 
@@ -15,7 +15,7 @@ void Saw::Update() {
 }
 
 void Saw::OnTriggerEnter(Collider& other) {
-    if (GameManager::instance->gameState == EGameState::Win) return;
+    if (IsLevelWon()) return;
     if (other.Object().HasTag(Utils::kTagBodyPlayer) || other.Object().HasTag(Utils::kTagHostage))
         Figure::Of(other).Kill();
 }

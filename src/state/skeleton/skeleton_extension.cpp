@@ -8,4 +8,8 @@ void ChangeSkin(Skeleton& skeleton, std::string_view skinName) {
     skeleton.SetSkin(std::move(skin));
 }
 
+void PlayUnlessCurrent(Skeleton& skeleton, std::string_view animationName, bool loop) {
+    if (skeleton.AnimationName() != animationName) skeleton.SetAnimation(0, animationName, loop);
+}
+
 }  // namespace vantry::SkeletonExtension

@@ -11,6 +11,9 @@ namespace vantry::SkeletonExtension {
 /// A name that its data lacks is an `InvalidArgumentError`, and leaves it dressed as it was.
 void ChangeSkin(Skeleton& skeleton, std::string_view skinName);
 
+/// Starts an animation on the main track, unless it is the current one, which then goes on undisturbed.
+void PlayUnlessCurrent(Skeleton& skeleton, std::string_view animationName, bool loop);
+
 /// The animation's length in seconds, or 0 if there is none of that name.
 inline float DurationAnimation(const Skeleton& skeleton, std::string_view animationName) {
     return skeleton.Duration(animationName);
