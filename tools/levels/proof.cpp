@@ -109,6 +109,7 @@ private:
     void LeaveAlone() {
         Attempt attempt(key_, Under({}));
         plan_ = attempt.player.Plan();
+        if (plan_.key != key_) throw PilotError("the game opened " + plan_.key + " instead");
         mechanics_ = plan_.Mechanics();
         if (attempt.pilot.WaitUntil([&] { return attempt.player.IsDecided(); }, kIdleSeconds)) {
             problems_.emplace_back("left alone, it is won or lost");

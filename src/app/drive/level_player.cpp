@@ -11,6 +11,7 @@
 #include "level/flow/map_level_manager.h"
 #include "level/layout/level_builder.h"
 #include "level/ropes/rope_node.h"
+#include "state/catalogue/config.h"
 #include "state/data/utils.h"
 
 namespace vantry {
@@ -33,6 +34,12 @@ Vec2 Reach(Vec2 point, const SceneObject& target) {
 
 void ChooseLevel(std::string_view key) {
     const LevelPlan plan = LevelPlan::Load(key);
+    if (!plan.isHard && plan.number > Config::MaxLevelCanReach()) {
+        // The game would replay an earlier level in its place.
+        Config& config = Service<Config>();
+        config.maxLevelCanReach = plan.number;
+        config.maxLevelWithOutTutotial = static_cast<int>(config.ReplayableLevels().size());
+    }
     Utils::isHardMode = plan.isHard;
     (plan.isHard ? Utils::SetCurrentHardLevel : Utils::SetCurrentLevel)(plan.number - 1);
 }

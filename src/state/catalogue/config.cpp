@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
 
 #include "engine/core/environment.h"
@@ -15,15 +14,11 @@ namespace {
 /// The last slot of the replay order is never played, so one alone would leave nothing to play.
 constexpr int kFewestReplaySlots = 2;
 
-int HighestLevelNumber() {
-    constexpr std::string_view kPrefix = "levels/Level";
-    int highest = 0;
-    for (const std::string& name : Assets::List("levels")) {
-        int number = 0;
-        if (name.starts_with(kPrefix)) std::from_chars(name.data() + kPrefix.size(), name.data() + name.size(), number);
-        highest = std::max(highest, number);
-    }
-    return highest;
+/// Levels after a missing one are left out, since nobody could get to them.
+int CountLevels() {
+    int count = 0;
+    while (Assets::Exists("levels/Level" + std::to_string(count + 1) + ".yaml")) ++count;
+    return count;
 }
 
 }  // namespace
@@ -74,7 +69,7 @@ void Config::Describe(Fields& fields) {
 }
 
 void Config::Finish(const Node& document) {
-    if (!document.Find("maxLevelCanReach")) maxLevelCanReach = HighestLevelNumber();
+    if (!document.Find("maxLevelCanReach")) maxLevelCanReach = CountLevels();
 
     const int slotsNeeded = std::max(static_cast<int>(ReplayableLevels().size()), kFewestReplaySlots);
     if (const Node* slots = document.Find("maxLevelWithOutTutotial"); !slots) {

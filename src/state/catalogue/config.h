@@ -10,7 +10,7 @@ class Node;
 
 /// The game's tuning, from the catalogue "Config".
 struct Config {
-    /// The number of designed levels. Unless authored, it is the highest number among the level files.
+    /// The number of designed levels. Unless authored, it is how many level files there are in a row from the first.
     int maxLevelCanReach = 0;
     /// The slots of the replay order, and how many levels pass between shuffles. Unless authored, one for each level
     /// that may be replayed.

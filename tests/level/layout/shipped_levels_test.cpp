@@ -1,7 +1,4 @@
-#include <fmt/core.h>
-
 #include "level/layout/level_plan.h"
-#include "state/catalogue/config.h"
 #include "state/data/limits.h"
 #include "support/engine_test.h"
 
@@ -25,15 +22,11 @@ std::string Picture(const LevelGrid& grid) {
 
 using ShippedLevels = EngineTest;
 
-TEST_F(ShippedLevels, NoneIsMissingOrACopyAndEveryFifthHoldsARoomItem) {
-    std::vector<std::string> keys;
-    for (int number = 1; number <= Config::MaxLevelCanReach(); ++number) keys.push_back(fmt::format("Level{}", number));
-    const auto hardLevels = std::ssize(Assets::List("levels")) - std::ssize(keys);
-    for (int number = 1; number <= hardLevels; ++number) keys.push_back(fmt::format("HardLevel{}", number));
-
+TEST_F(ShippedLevels, NoneIsACopyAndEveryFifthHoldsARoomItem) {
     std::map<std::string, std::string> firstWithPicture;
     std::map<std::pair<int, EQuestType>, int> questsByWorld;
-    for (const std::string& key : keys) {
+    for (const std::string& name : Assets::List("levels")) {
+        const std::string key = name.substr(name.find('/') + 1);
         const LevelPlan plan = LevelPlan::Load(key);
         const bool holdsItem = !plan.isHard && plan.number % kLevelsPerRoomItem == 0;
         EXPECT_EQ(plan.quest == EQuestType::CollectRoomItem, holdsItem) << key;

@@ -44,9 +44,10 @@ TEST_F(Catalogues, AnIndexPastTheEndGivesAHarmlessAnswer) {
     EXPECT_EQ(PetCollection::GetCostUpgrade(5, 99), 5000);
 }
 
-TEST_F(Catalogues, TheLevelCountsFollowTheLevelFiles) {
+TEST_F(Catalogues, TheLevelCountsFollowTheLevelFilesUpToTheFirstGap) {
     WriteConfig("levelSkips: [0, 1, 9000]");
-    WriteAsset("levels/Level900.yaml", "");
+    for (int number = 1; number <= 900; ++number) WriteAsset("levels/Level" + std::to_string(number) + ".yaml", "");
+    WriteAsset("levels/Level902.yaml", "");
     WriteAsset("levels/HardLevel950.yaml", "");
     EXPECT_EQ(Config::MaxLevelCanReach(), 900);
     EXPECT_EQ(Config::MaxLevelWithOutTutotial(), 898);
