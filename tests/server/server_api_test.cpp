@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/engine_test.h"
+#include "support/mutations.h"
 
 namespace vantry {
 namespace {
@@ -154,6 +155,39 @@ TEST_F(ServerApiTest, BadRequestsGetAMessageAndChangeNothing) {
         EXPECT_TRUE(Json::parse(reply.body).contains("error"));
     }
     EXPECT_EQ(Call("/player/data/read", Json::object(), token)["data"], (Json{{"save", "kept"}}));
+}
+
+TEST_F(ServerApiTest, DamagedRequestsAreAnsweredAndSpoilNothing) {
+    const std::string token = Login("ann");
+    const Json social = SignIn("ann");
+    const Json socialPlayer = Call("/login/social", social)["playerId"];
+    Call("/player/data/write", {{"data", {{"save", "kept"}}}}, token);
+    Call("/player/statistic", {{"statistic", "LB"}, {"value", 12}}, token);
+
+    // Passphrases are slow to check on purpose, so the sign-in gets fewer.
+    const std::tuple<std::string, Json, int> requests[] = {
+        {"/login/custom", {{"customId", "bob"}}, 40},
+        {"/login/social", social, 40},
+        {"/social/login", {{"name", "cat"}, {"passphrase", "open sesame"}}, 8},
+        {"/player/profile", Json::object(), 40},
+        {"/player/name", {{"displayName", "Ann_FR"}}, 40},
+        {"/player/statistic", {{"statistic", "LB"}, {"value", 7}}, 40},
+        {"/leaderboard", {{"statistic", "LB"}, {"start", 0}, {"count", 10}}, 40},
+        {"/player/data/read", Json::object(), 40},
+        {"/player/data/write", {{"data", {{"other", "1_2_3"}}}}, 40},
+    };
+    unsigned seed = 0;
+    for (const auto& [path, body, count] : requests) {
+        for (const std::string& mutant : Mutations(body.dump(), count, ++seed)) {
+            const ApiReply reply = Send(path, mutant, token);
+            ASSERT_TRUE(reply.status == 200 || reply.status / 100 == 4) << path << ' ' << mutant;
+            const Json answer = Json::parse(reply.body, nullptr, false);
+            ASSERT_FALSE(answer.is_discarded()) << path << ' ' << mutant;
+            ASSERT_TRUE(reply.status == 200 || answer.contains("error")) << path << ' ' << mutant;
+        }
+    }
+    EXPECT_EQ(Call("/player/data/read", Json::object(), token)["data"]["save"], "kept");
+    EXPECT_EQ(Call("/login/social", social)["playerId"], socialPlayer);
 }
 
 }  // namespace

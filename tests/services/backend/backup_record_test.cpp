@@ -1,6 +1,7 @@
 #include "services/backend/backup_record.h"
 
 #include "state/state_fixture.h"
+#include "support/mutations.h"
 
 namespace vantry {
 namespace {
@@ -77,6 +78,34 @@ TEST_F(BackupRecordTest, ADamagedRecordChangesNothing) {
     }
     EXPECT_FALSE(BackupRecord::Summarise(Edited("data_part1", "1500", "lots")));
     EXPECT_FALSE(BackupRecord::Exists(Edited("data_part1", "7_", "-1_")));
+}
+
+TEST_F(BackupRecordTest, AnyDamageIsRefusedWholeOrRestoresARecordThatWritesBackAlike) {
+    // A restore steps the version at the head of the first entry, so that is left out of the comparison.
+    const auto unversioned = [](PlayerData data) {
+        data["data_part1"].erase(0, data["data_part1"].find('_'));
+        return data;
+    };
+    const PlayerData before = BackupRecord::Write();
+    unsigned seed = 0;
+    int refused = 0;
+    for (const auto& [key, entry] : record) {
+        for (const std::string& mutant : Mutations(entry, 50, ++seed)) {
+            PlayerData damaged = record;
+            damaged[key] = mutant;
+            BackupRecord::Summarise(damaged);
+            if (!BackupRecord::Restore(damaged)) {
+                ++refused;
+                ASSERT_EQ(unversioned(BackupRecord::Write()), unversioned(before)) << key << ' ' << mutant;
+                continue;
+            }
+            const PlayerData restored = BackupRecord::Write();
+            ASSERT_TRUE(BackupRecord::Restore(restored)) << key << ' ' << mutant;
+            ASSERT_EQ(unversioned(BackupRecord::Write()), unversioned(restored)) << key << ' ' << mutant;
+            ASSERT_TRUE(BackupRecord::Restore(before));
+        }
+    }
+    EXPECT_GT(refused, 100);
 }
 
 }  // namespace

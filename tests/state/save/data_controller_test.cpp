@@ -1,5 +1,6 @@
 #include "state/catalogue/hero_data.h"
 #include "state/state_fixture.h"
+#include "support/mutations.h"
 
 namespace vantry {
 namespace {
@@ -78,6 +79,38 @@ TEST_F(SaveHolder, DamageCostsOnlyWhatItTouches) {
     for (const char* key : {"savehero", "save_princess", "savecastle", "egg_shard_store", "currenthero", "totalcoin"}) {
         EXPECT_TRUE(log.Contains(key)) << key;
     }
+}
+
+TEST_F(SaveHolder, AnyDamageToAListLoadsWholeListsThatSaveAndLoadBackAlike) {
+    DataController& save = WakeSaveHolder();
+    save.SaveHero[3].unlock = save.SavePrincess[2].unlock = save.SaveItems[10].unlock = true;
+    save.SaveCastle[2] = {.unlock = true, .star = 4};
+    save.petDataController->AddEggShard(1, 3);
+    save.SaveData();
+    const auto sizes = [&] {
+        return std::vector{save.SaveHero.size(), save.SavePrincess.size(), save.SaveCastle.size(),
+                           save.SaveItems.size()};
+    };
+    const std::vector<std::size_t> wholeSizes = sizes();
+
+    unsigned seed = 0;
+    for (const char* key : {"savehero", "save_princess", "savecastle", "saveitem", "egg_shard_store"}) {
+        const std::string good = Prefs().GetString(key);
+        for (const std::string& mutant : Mutations(good, 40, ++seed)) {
+            Prefs().Set(key, mutant);
+            save.LoadData();
+            ASSERT_EQ(sizes(), wholeSizes) << key << ' ' << mutant;
+            save.SaveData();
+            const std::string settled = Prefs().GetString(key);
+            save.LoadData();
+            save.SaveData();
+            ASSERT_EQ(Prefs().GetString(key), settled) << key << ' ' << mutant;
+        }
+        Prefs().Set(key, good);
+    }
+    save.LoadData();
+    EXPECT_TRUE(save.SaveHero[3].unlock && save.SaveItems[10].unlock);
+    EXPECT_EQ(save.SaveCastle[2].star, 4);
 }
 
 TEST_F(SaveHolder, TheMedalMirrorCountsOnlyWithoutTheLiveKey) {
