@@ -20,6 +20,7 @@ struct Request {
     std::vector<std::string> moves;
     std::string picture;
     bool allOrders = false;
+    int moreSeeds = 0;
     unsigned jobs = std::max(std::thread::hardware_concurrency(), 1u);
 };
 
@@ -55,7 +56,8 @@ bool Check(const Request& request) {
     RunInProcesses(
         keys.size(), request.jobs,
         [&](std::size_t i) {
-            const Proof proof = Prove(keys[i], request.options, request.allOrders);
+            const Proof proof =
+                Prove(keys[i], request.options, {.allOrders = request.allOrders, .moreSeeds = request.moreSeeds});
             return (proof.ok ? "+" : "-") + proof.report;
         },
         [&](std::size_t i, const std::optional<std::string>& result) {
@@ -78,6 +80,8 @@ int Run(int argc, char** argv) {
 
     CLI::App& check = *line.add_subcommand("check", "Play each level and print one JSON object for it");
     check.add_flag("--all-orders", request.allOrders, "Also try the orders of all its pins and ropes");
+    check.add_option("--seeds", request.moreSeeds, "Also play the solution with this many further seeds")
+        ->check(CLI::Range(0, 1000));
     check.add_option("--jobs", request.jobs, "How many at once (default: every core)")->check(CLI::Range(1, 256));
     check.add_option("KEY", request.keys, kKeysHelp);
 

@@ -73,13 +73,16 @@ class Prover {
 public:
     Prover(std::string key, AppOptions options) : key_(std::move(key)), options_(std::move(options)) {}
 
-    Proof Run(bool allOrders) {
+    Proof Run(const ProofRequest& request) {
         const int escapedBefore = EscapedExceptionCount();
         try {
             LeaveAlone();
             for (const Conditions& conditions : kSolutionRuns) PlaySolution(conditions);
+            for (int seed = 1; seed <= request.moreSeeds && problems_.empty(); ++seed) {
+                PlaySolution({kSolutionRuns.size() + seed, 60, 1});
+            }
             PlayMistake();
-            if (allOrders && problems_.empty()) {
+            if (request.allOrders && problems_.empty()) {
                 PlayAllOrders();
                 for (const char target : plan_.Targets()) {
                     if (!Matters(target)) problems_.push_back(fmt::format("'{}' makes no difference", target));
@@ -138,8 +141,9 @@ private:
         const std::size_t made = attempt.player.Play(plan_.solution, conditions.pauseFactor);
         const Outcome outcome = attempt.player.AwaitOutcome();
         if (outcome == Outcome::Won && made == plan_.solution.size()) return;
-        problems_.push_back(fmt::format("at {} frames a second the solution is {} after {} of its {} moves",
-                                        conditions.fps, EnumName(outcome), made, plan_.solution.size()));
+        problems_.push_back(
+            fmt::format("with seed {} at {} frames a second the solution is {} after {} of its {} moves",
+                        conditions.seed, conditions.fps, EnumName(outcome), made, plan_.solution.size()));
     }
 
     void PlayMistake() {
@@ -220,8 +224,8 @@ private:
 
 }  // namespace
 
-Proof Prove(const std::string& key, const AppOptions& options, bool allOrders) {
-    return Prover(key, options).Run(allOrders);
+Proof Prove(const std::string& key, const AppOptions& options, const ProofRequest& request) {
+    return Prover(key, options).Run(request);
 }
 
 }  // namespace vantry
