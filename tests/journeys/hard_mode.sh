@@ -32,3 +32,24 @@ until titleWin
 text levelTextGameOver
 = LEVEL 302
 END
+
+# After the fortieth comes the first again.
+device veteran
+play <<'END'
+set current_level_play 300
+set current_hard_level_play 39
+set max_hard_level_play 39
+tap PopupHardModeNoti/btnOk
+tap btnHardLevel40
+solve
+until titleWin
+text levelTextGameOver
+= HARD LEVEL 40
+get current_hard_level_play
+= 0
+tap btnTabNext
+solve
+until titleWin
+text levelTextGameOver
+= HARD LEVEL 1
+END
