@@ -44,8 +44,13 @@ private:
     Vec2 Anywhere() { return Vec2{random_.Value(), random_.Value()} * Screen::Size(); }
 
     void TapControl() {
-        const std::vector<LiveControl> controls = Service<Interface>().LiveControls();
-        pilot_.Tap(controls.empty() ? Anywhere() : Pick(controls).position);
+        std::vector<LiveControl> controls;
+        const auto offered = [&] { return !(controls = Service<Interface>().LiveControls()).empty(); };
+        // A screen may be between states for a while, but one that never offers a control again is a dead end.
+        if (!offered() && !pilot_.WaitUntil(offered)) {
+            throw PilotError("no control came up for 30 s: this screen has no way out");
+        }
+        pilot_.Tap(Pick(controls).position);
     }
 
     void LeaveAndReturn() {
