@@ -61,6 +61,16 @@ bool RunsInto(const PinPlan& pin, const PinPlan& other, float reach) {
     return alongPath == Clamp01(alongPath) && alongShaft == Clamp01(alongShaft);
 }
 
+/// Whether `pin`, pulled that far beyond its collar, meets the end of `other`, which lies ahead of it on the same line.
+bool RunsIntoEnd(const PinPlan& pin, const PinPlan& other, float reach) {
+    const Vec2 path = pin.Outward() * reach;
+    const auto offLine = [&](Vec2 point) { return std::abs(path.x * point.y - path.y * point.x) > 1e-4f; };
+    if (&pin == &other || offLine(other.collar - pin.collar) || offLine(other.tip - pin.collar)) return false;
+    const float near = glm::dot(other.collar - pin.collar, path) / glm::dot(path, path);
+    const float far = glm::dot(other.tip - pin.collar, path) / glm::dot(path, path);
+    return std::max(near, far) > 0 && std::min(near, far) <= 1;
+}
+
 /// Fills a plan from its file, one part of the map after another.
 class PlanReader {
 public:
@@ -312,7 +322,7 @@ std::set<std::string> LevelPlan::Mechanics() const {
         if (pin.slide) names.insert("freePin");
         const float reach = PinShape::kRingLength + pin.slide.value_or(Grid::kMostRows * kCell);
         for (const PinPlan& other : pins) {
-            if (RunsInto(pin, other, reach)) names.insert("blockedPin");
+            if (RunsInto(pin, other, reach) || RunsIntoEnd(pin, other, reach)) names.insert("blockedPin");
         }
     }
     names.erase("hero");

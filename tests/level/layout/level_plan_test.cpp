@@ -46,5 +46,19 @@ TEST_F(LevelPlanTest, AMistakeInAFileIsReportedWithItsPlace) {
     }
 }
 
+// A pin whose ring would run into another pin, across its path or end to end, counts as a blocked pin.
+TEST_F(LevelPlanTest, APinInTheWayOfAnotherIsABlockedPin) {
+    const std::string down = "solution: []\npins: {b: {ring: down}}";
+    const std::tuple<std::string, std::string, bool> cases[] = {
+        {"#.H....# #aa..bb# #......#", "solution: []", true},
+        {"#.H....# aa....bb #......#", "solution: []", false},
+        {"#.b.H..# #.b....# #......# #......# aaaa...#", down, true},
+        {"#.b.H..# #.b....# #......# #......# aa.....#", down, false},
+    };
+    for (const auto& [map, more, blocked] : cases) {
+        EXPECT_EQ(Load(map, more).Mechanics().contains("blockedPin"), blocked) << map;
+    }
+}
+
 }  // namespace
 }  // namespace vantry
