@@ -1,5 +1,6 @@
 # A fresh install plays every designed level in one sitting: every room is furnished, the worlds open one by one, and
 # the shuffled replay order follows the last level.
+# VANTRY_LEVELS plays only that many, and VANTRY_SEED picks another seed for the whole run.
 count_levels() {
   local count=0
   while [[ -f $journeys/../../assets/levels/Level$((count + 1)).yaml ]]; do ((++count)); done
@@ -42,4 +43,4 @@ script() {
   echo 'get saveitem'
   (IFS=, && echo "= [${items[*]}]")
 }
-script | play
+script | play --seed "${VANTRY_SEED:-1}"
