@@ -17,8 +17,8 @@ namespace vantry {
 namespace {
 
 constexpr float kRoomFadeSeconds = 1;
-/// Completing the room of a later world than this opens nothing.
-constexpr int kLastWorldThatOpensAnother = 8;
+/// Completing the room of a later world than this opens nothing: only the last world has none after it.
+constexpr int kLastWorldThatOpensAnother = kWorldCount - 2;
 
 /// Where a room item belongs.
 struct ItemPlace {
