@@ -232,6 +232,9 @@ private:
         const Vec2 bottom = grid_.CenterOf(cells.back()) - halfCell;
         const auto load = std::ranges::find(plan_.things, cells.back() + Grid::kDown, &ThingPlan::cell);
         if (load == plan_.things.end()) map_.Fail(fmt::format("nothing hangs from the rope '{}'", name));
+        // Only what has a place to tie a rope to has a body that a rope can hold.
+        if (load->kind->hook <= 0)
+            map_.Fail(fmt::format("a {} cannot hang from the rope '{}'", load->kind->name, name));
         load->position = bottom - Vec2(0, load->kind->hook);
         plan_.ropes.push_back({name, grid_.CenterOf(cells.front()) + halfCell, bottom, load->name});
     }

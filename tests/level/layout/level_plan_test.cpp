@@ -35,6 +35,7 @@ TEST_F(LevelPlanTest, AMistakeInAFileIsReportedWithItsPlace) {
         {"Ha.a", "solution: []", "3: 'a' is not one straight run"},
         {"H.a", "solution: []", "3: the pin 'a' needs two cells"},
         {"H1 .1", "solution: []", "3: nothing hangs"},
+        {"H1 .1 .>", "solution: []", "3: a turnRight cannot hang from the rope '1'"},
         {"b... baa# b.H.", "solution: []", "3: the ring of 'a'"},
         {"Haa", "solution: [z]", "4: 'z' is not a pin"},
         {"Haa", "solution: [2s, a]", "4: '2s' is not a pin"},
