@@ -13,17 +13,18 @@ saved() {
     { read -r level && read -r coins && read -r items && echo "$level $coins $(unlocked "$items")"; }
 }
 
-# The script of one run: play the next level, claim its room item if it has one, and print what it was paid.
+# The script of one run: play level $1, claim its room item unless one of the $2 owned is it, and print what it was paid.
+# A kill can fall between the saving of an item and that of its level: the level is then played again, for a chest.
 one_level() {
   echo 'tap btnStartLevel'
   echo solve
-  if (($1 % 5 == 0)); then printf '%s\n' 'tap btnOpen' 'tap btnContinue'; fi
+  if (($1 % 5 == 0 && ${2:-0} < $1 / 5)); then printf '%s\n' 'tap btnOpen' 'tap btnContinue'; fi
   printf '%s\n' 'until titleWin' 'get current_level_play' 'get totalcoin' 'get saveitem'
 }
 
 for ((kill = 1; kill <= kills; ++kill)); do
   read -r level coins items < <(saved) || fail "the save could not be read before kill $kill"
-  one_level $((level + 1)) >"$work/script"
+  one_level $((level + 1)) "$items" >"$work/script"
 
   # A rehearsal on a copy of the save measures how long the run lasts.
   rm -rf "$work/rehearsal" && cp -r "$data" "$work/rehearsal"
