@@ -33,6 +33,19 @@ text levelTextGameOver
 = LEVEL 302
 END
 
+# Closing the grid that the notice opens, without choosing a level, leaves PLAY to the normal level.
+device newcomer
+play <<'END'
+set current_level_play 300
+tap PopupHardModeNoti/btnOk
+tap PopupHardMode/btnClose
+tap btnStartLevel
+solve
+until titleWin
+text levelTextGameOver
+= LEVEL 301
+END
+
 # After the fortieth comes the first again.
 device veteran
 play <<'END'

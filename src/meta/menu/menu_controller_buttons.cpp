@@ -165,7 +165,8 @@ void MenuController::ShowHardModeNotiPopup() {
     Hub().ShowHardModeNotiPopup(SoundClickButton, [] {
         SoundClickButton();
         Utils::isHardMode = true;
-        Hub().ShowHardMode({});
+        // Closed without a level chosen, the grid leaves the game in normal mode, or PLAY would start a hard level.
+        Hub().ShowHardMode([] { Utils::isHardMode = false; });
     });
 }
 
