@@ -23,6 +23,33 @@ thread_local std::size_t allocations = 0;
 void operator delete(void* memory, std::size_t) noexcept {
     operator delete(memory);
 }
+// Every other form goes through the two above, so that no block is taken from one allocator and
+// handed back to another (the sanitizers' allocator stands behind any form left out).
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
+    operator delete(memory);
+}
+void operator delete[](void* memory) noexcept {
+    operator delete(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    operator delete(memory);
+}
+void operator delete[](void* memory, const std::nothrow_t&) noexcept {
+    operator delete(memory);
+}
 
 namespace vantry::bench {
 namespace {
