@@ -23,7 +23,9 @@ one_level() {
 }
 
 for ((kill = 1; kill <= kills; ++kill)); do
-  read -r level coins items < <(saved) || fail "the save could not be read before kill $kill"
+  # Through a file, so that the reading run has closed before the save is copied, and in a subshell, where
+  # saved's own reads (lastpipe) cannot overwrite these names.
+  (saved) >"$work/saved" && read -r level coins items <"$work/saved" || fail "the save could not be read before kill $kill"
   one_level $((level + 1)) "$items" >"$work/script"
 
   # A rehearsal on a copy of the save measures how long the run lasts.
@@ -44,7 +46,8 @@ for ((kill = 1; kill <= kills; ++kill)); do
     { read -r paid_level && read -r paid_coins && read -r paid_items; } <"$work/printed"
     paid=("$paid_level" "$paid_coins" "$(unlocked "$paid_items")")
   fi
-  read -r now_level now_coins now_items < <(saved) || fail "the save could not be read after kill $kill"
+  (saved) >"$work/saved" && read -r now_level now_coins now_items <"$work/saved" ||
+    fail "the save could not be read after kill $kill"
   for i in 0 1 2; do
     before=$(cut -d' ' -f$((i + 1)) <<<"$level $coins $items")
     now=$(cut -d' ' -f$((i + 1)) <<<"$now_level $now_coins $now_items")
