@@ -13,6 +13,7 @@
 #include "level/flow/map_level_manager.h"
 #include "level/hazards/liquids.h"
 #include "level/hazards/movement_platform.h"
+#include "level/hazards/portal_item.h"
 #include "level/hazards/sword.h"
 #include "level/input/stick_barrier.h"
 #include "level/layout/pin_shape.h"
@@ -136,6 +137,10 @@ void BuildLevel(SceneObject& root, const LevelPlan& plan) {
     for (const ThingPlan& thing : plan.things) {
         Templates::Apply(ThingIn(root, thing.name), thing.kind->set);
         Templates::Apply(ThingIn(root, thing.name), thing.set);
+        if (!thing.partner.empty()) {
+            ThingIn(root, thing.name).Require<PortalItem>().linkedPortal =
+                ThingIn(root, thing.partner).Require<PortalItem>();
+        }
     }
     for (const RopePlan& rope : plan.ropes) AddRope(root, rope);
 

@@ -84,6 +84,7 @@ public:
 
         ReadPools();
         ReadThings();
+        PairPortals();
         for (char name = 'a'; name <= 'z'; ++name) ReadPin(name);
         for (char name = '1'; name <= '9'; ++name) ReadRope(name);
         RequireKnown("pins", [&](const std::string& name) { return FindPin(name) != nullptr; });
@@ -171,6 +172,24 @@ private:
         if (!FindThing("hero") || FindThing("hero2")) map_.Fail("a map has one hero");
     }
 
+    /// The first portal is sent to the first exit, the second to the second, and back.
+    void PairPortals() {
+        std::vector<ThingPlan*> portals;
+        std::vector<ThingPlan*> exits;
+        for (ThingPlan& thing : plan_.things) {
+            if (thing.kind->name == "portal") portals.push_back(&thing);
+            if (thing.kind->name == "portalExit") exits.push_back(&thing);
+        }
+        for (std::size_t i = 0; i < std::max(portals.size(), exits.size()); ++i) {
+            if (i >= exits.size()) map_.Fail(fmt::format("the portal in row {} has no exit", portals[i]->cell.y + 1));
+            if (i >= portals.size()) {
+                map_.Fail(fmt::format("the portal exit in row {} has no portal", exits[i]->cell.y + 1));
+            }
+            portals[i]->partner = exits[i]->name;
+            exits[i]->partner = portals[i]->name;
+        }
+    }
+
     /// The step from each of a run's cells to the next.
     Cell StepOf(const std::vector<Cell>& cells) const {
         const Cell step = cells.size() > 1 ? cells[1] - cells[0] : Grid::kDown;
@@ -229,14 +248,19 @@ private:
         if (StepOf(cells) != Grid::kDown) map_.Fail(fmt::format("the rope '{}' does not hang straight", name));
 
         const Vec2 halfCell(0, kCell / 2);
-        const Vec2 bottom = grid_.CenterOf(cells.back()) - halfCell;
+        Vec2 bottom = grid_.CenterOf(cells.back()) - halfCell;
         const auto load = std::ranges::find(plan_.things, cells.back() + Grid::kDown, &ThingPlan::cell);
         if (load == plan_.things.end()) map_.Fail(fmt::format("nothing hangs from the rope '{}'", name));
         // Only what has a place to tie a rope to has a body that a rope can hold.
         if (load->kind->hook <= 0)
             map_.Fail(fmt::format("a {} cannot hang from the rope '{}'", load->kind->name, name));
+        // A shifted load takes its rope along, which is shortened or lengthened by as much as the load is lifted.
+        const Vec2 shift = OptionsOf<ThingOptions>("things", load->name).shift * kCell;
+        const Vec2 top = grid_.CenterOf(cells.front()) + halfCell + Vec2(shift.x, 0);
+        bottom += shift;
+        if (bottom.y >= top.y) map_.Fail(fmt::format("the {} is lifted above its rope '{}'", load->name, name));
         load->position = bottom - Vec2(0, load->kind->hook);
-        plan_.ropes.push_back({name, grid_.CenterOf(cells.front()) + halfCell, bottom, load->name});
+        plan_.ropes.push_back({name, top, bottom, load->name});
     }
 
     /// What the hero is after, or else the middle of the map.

@@ -35,6 +35,8 @@ struct ThingPlan {
     Side face = Side::right;
     /// How far a platform travels.
     Vec2 travel{0};
+    /// The name of the portal that this one sends to, for a portal or a portal's exit.
+    std::string partner;
     /// What the level writes over the prefab.
     Node set;
 };

@@ -178,6 +178,31 @@ TEST_F(Devices, ALoadCutFromItsRopeComesThroughAPortalWhole) {
     }
 }
 
+// Two pairs of portals: each boulder comes out of its own portal's exit, over a brute of its own.
+TEST_F(Devices, EachPortalSendsToItsOwnExit) {
+    OpenLevel("Kill", R"(
+        ###############
+        #.1.#.2.#.....#
+        #.1.#.2.#.....#
+        #.O.#.O.#.H...#
+        #...#...#######
+        #...#...#..&..#
+        #...#...#.....#
+        #.@.#.@.#.....#
+        #...#...#..E..#
+        ###############
+        #.....&.......#
+        #.............#
+        #.............#
+        #.....E.......#
+        ###############)");
+    Play("1, 3s");
+    EXPECT_TRUE(IsDead("brute"));
+    EXPECT_FALSE(IsDead("brute2"));
+    Play("2");
+    EXPECT_EQ(player->AwaitOutcome(), Outcome::Won);
+}
+
 TEST_F(Devices, APlatformCarriesItsRiderThereAndBackAndRestsWithoutShaking) {
     OpenLevel("Kill", "########### #.......#.# #.......#.# #.H.....#.# #.=.....### #.......#G# ###########",
               "things: {platform: {to: [4, 0]}}");

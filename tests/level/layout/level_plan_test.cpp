@@ -41,10 +41,41 @@ TEST_F(LevelPlanTest, AMistakeInAFileIsReportedWithItsPlace) {
         {"Haa", "solution: [2s, a]", "4: '2s' is not a pin"},
         {"Haa", "solution: []\nthings: {wolf: {}}", "5: the map has no 'wolf'"},
         {"Haa", "solution: []\npins: {a: {ring: up}}", "no end on that side"},
+        {"H.@.&. ..@...", "solution: []", "3: the portal in row 2 has no exit"},
+        {"H.&...", "solution: []", "3: the portal exit in row 1 has no portal"},
+        {"H1 .1 .O", "solution: []\nthings: {boulder: {shift: [0, 2.5]}}", "3: the boulder is lifted above its rope"},
     };
     for (const auto& [map, more, problem] : cases) {
         EXPECT_THAT([&] { Load(map, more); }, testing::ThrowsMessage<AssetError>(testing::HasSubstr(problem))) << map;
     }
+}
+
+// A load that is shifted takes its rope along: across as a whole, and up or down by its end.
+TEST_F(LevelPlanTest, AShiftedLoadHangsFromItsRopeWhereTheShiftPutsIt) {
+    const std::string map = "#1...# #1...# #O...# #..H.#";
+    const LevelPlan still = Load(map);
+    for (const Vec2 shift : {Vec2(0.5f, 0), Vec2(-0.3f, 0), Vec2(0, 0.4f), Vec2(0.2f, -0.5f)}) {
+        const LevelPlan moved = Load(map, fmt::format("solution: []\nthings: {{boulder: {{shift: [{}, {}]}}}}",
+                                                      shift.x, shift.y));
+        const Vec2 offset = shift * LevelGrid::kCellSize;
+        const RopePlan& rope = moved.ropes.at(0);
+        EXPECT_EQ(rope.top, still.ropes[0].top + Vec2(offset.x, 0)) << shift.x << ' ' << shift.y;
+        EXPECT_EQ(rope.bottom, still.ropes[0].bottom + offset) << shift.x << ' ' << shift.y;
+        EXPECT_EQ(moved.things[0].position - rope.bottom, still.things[0].position - still.ropes[0].bottom);
+    }
+}
+
+// Portals pair in reading order, each with the exit of the same rank.
+TEST_F(LevelPlanTest, EachPortalLeadsToTheExitOfItsRankAndBack) {
+    const LevelPlan plan = Load("H.&..@ ...... @....& ......");
+    std::map<std::string, std::string> partners;
+    for (const ThingPlan& thing : plan.things) partners[thing.name] = thing.partner;
+    const std::map<std::string, std::string> expected{{"hero", ""},
+                                                      {"portal", "portalExit"},
+                                                      {"portalExit", "portal"},
+                                                      {"portal2", "portalExit2"},
+                                                      {"portalExit2", "portal2"}};
+    EXPECT_EQ(partners, expected);
 }
 
 // A pin whose ring would run into another pin, across its path or end to end, counts as a blocked pin.
