@@ -26,8 +26,8 @@ void AddPlayers(const std::filesystem::path& file, int count) {
     transaction.commit();
 }
 
-/// The median time in which the server answers a request for the first hundred entries, transport left out.
-double FirstPageMilliseconds(int players) {
+/// The median time in which the server answers a request for a hundred entries from `start`, transport left out.
+double PageMilliseconds(int players, int start) {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("vantry-bench-{}", getpid());
     std::filesystem::create_directory(folder);
     std::vector<double> times;
@@ -38,11 +38,12 @@ double FirstPageMilliseconds(int players) {
         const auto now = std::chrono::system_clock::now();
         const ApiRequest request{"POST", "/leaderboard",
                                  store.IssueToken(PlayerStore::Token::Player, "reader", now, config.tokenLifetime),
-                                 R"({"statistic": "LB", "start": 0, "count": 100})", now};
+                                 fmt::format(R"({{"statistic": "LB", "start": {}, "count": 100}})", start), now};
         ApiReply reply;
         while (times.size() < kSamples)
             times.push_back(Milliseconds([&] { reply = AnswerRequest(request, config, store); }));
-        if (reply.body.find(R"("position":99)") == std::string::npos) throw std::runtime_error(reply.body);
+        if (reply.body.find(fmt::format(R"("position":{})", start + 99)) == std::string::npos)
+            throw std::runtime_error(reply.body);
     }
     std::filesystem::remove_all(folder);
     std::ranges::sort(times);
@@ -50,10 +51,14 @@ double FirstPageMilliseconds(int players) {
 }
 
 void Leaderboard() {
-    const double few = FirstPageMilliseconds(1'000);
-    const double many = FirstPageMilliseconds(100'000);
+    constexpr int kFew = 1'000;
+    constexpr int kMany = 100'000;
+    const double few = PageMilliseconds(kFew, 0);
+    const double many = PageMilliseconds(kMany, 0);
     Report("leaderboard_page_ms", many);
     Report("leaderboard_scaling", many / few);
+    // A page far down the board, where the server cannot stop after the first rows.
+    Report("leaderboard_deep_page_ms", PageMilliseconds(kMany, kMany / 2));
 }
 
 const Benchmark leaderboard("leaderboard", Leaderboard);

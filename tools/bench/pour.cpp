@@ -1,116 +1,230 @@
+#include <malloc.h>
+
 #include <box2d/box2d.h>
 #include <fmt/core.h>
 
 #include <numeric>
 
+#include "app/components.h"
 #include "bench.h"
+#include "engine/core/assets.h"
+#include "engine/core/random.h"
+#include "engine/core/service.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/body.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/world_settings.h"
-#include "engine/scene/component.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/stage.h"
 #include "engine/scene/templates.h"
+#include "level/hazards/liquids.h"
 
 namespace vantry::bench {
 namespace {
 
-constexpr int kDrops = 300;
-constexpr int kDropsInRow = 15;
+constexpr int kCounts[] = {150, 300, 600};
 constexpr int kSteps = 400;
 constexpr int kRounds = 3;
-constexpr float kDropRadius = 0.07f;
-constexpr float kTriggerRadius = 0.08f;
-constexpr float kDropMass = 0.05f;
-constexpr float kDropFriction = 0;
+/// Trigger finding is timed at these steps, when the pile has had time to change.
+constexpr int kTriggerSampleEvery = 100;
+constexpr int kTriggerRepeats = 5;
 
-/// A basin with a shelf in it to spill over.
-const Rect kWalls[] = {{{-2, -0.4f}, {2, 0}}, {{-2, 0}, {-1.6f, 9}}, {{1.6f, 0}, {2, 9}}, {{-1.6f, 3}, {0.4f, 3.4f}}};
+/// The four liquids, each in a chamber of its own as a level keeps them apart until a pin is pulled.
+constexpr const char* kLiquids[] = {"water", "lava", "ice_water", "gas"};
+constexpr float kChamberWidth = 2.4f;
+constexpr float kChamberHeight = 8;
+constexpr float kWallThickness = 0.4f;
+constexpr float kShelfHeight = 2.5f;
+constexpr float kShelfWidth = 1.6f;
+constexpr float kDropSpacing = 0.2f;
+/// The same spread of sizes as a level's pools have.
+constexpr float kSmallestDrop = 0.84f;
+constexpr float kLargestDrop = 1.08f;
 
-Vec2 StartOf(int drop) {
-    const int row = drop / kDropsInRow;
-    return Vec2(-1.3f + 0.03f * static_cast<float>(row % 2), 4) + Vec2(drop % kDropsInRow, row) * 0.16f;
-}
-
-/// Does what a drop of liquid does with most of its contacts: looks at the other's tag.
-class Drop final : public Component {
-    void OnTriggerEnter(Collider& other) override;
-    void OnCollisionExit(const Collision& collision) override;
-
-    int met_ = 0;
+/// A box for a wall, in the world.
+struct Wall {
+    Rect box;
 };
 
-void Drop::OnTriggerEnter(Collider& other) {
-    met_ += other.Object().HasTag("Trap_Lava");
-}
+/// One drop as bare Box2D needs it.
+struct BareDrop {
+    Vec2 position;
+    float radius;
+    BodySettings settings;
+    PhysicsMaterial material;
+};
 
-void Drop::OnCollisionExit(const Collision& collision) {
-    met_ += collision.object.HasTag("StickBarrie");
-}
-
-/// The lower half of the drops is on one layer and the upper half on the other.
-void BuildScene(std::string_view lowerLayer, std::string_view upperLayer) {
-    const auto build = [](const std::string& yaml) -> SceneObject& {
-        return Templates::Build(Node::Parse(yaml, "pour"));
-    };
-    for (const Rect& wall : kWalls) {
-        build(fmt::format("{{layer: Wall, position: [{}, {}], BoxCollider: {{size: [{}, {}]}}}}", wall.Center().x,
-                          wall.Center().y, wall.Width(), wall.Height()));
+/// The walls of every chamber: a closed box with a shelf that the liquid spills over. Gas rises, so it starts below
+/// its shelf.
+std::vector<Wall> Walls() {
+    std::vector<Wall> walls;
+    for (int chamber = 0; chamber < static_cast<int>(std::size(kLiquids)); ++chamber) {
+        const float left = static_cast<float>(chamber) * (kChamberWidth + kWallThickness);
+        const float right = left + kChamberWidth;
+        const auto add = [&](Vec2 min, Vec2 max) { walls.push_back({{min, max}}); };
+        add({left - kWallThickness, -kWallThickness}, {right + kWallThickness, 0});
+        add({left - kWallThickness, kChamberHeight}, {right + kWallThickness, kChamberHeight + kWallThickness});
+        add({left - kWallThickness, 0}, {left, kChamberHeight});
+        add({right, 0}, {right + kWallThickness, kChamberHeight});
+        const float shelf = kLiquids[chamber] == std::string_view("gas") ? kChamberHeight - kShelfHeight : kShelfHeight;
+        add({left, shelf}, {left + kShelfWidth, shelf + kWallThickness});
     }
-    for (int i = 0; i < kDrops; ++i) {
-        build(fmt::format("{{layer: {}, position: [{}, {}], Body: {{mass: {}, angularDrag: 0}},"
-                          " CircleCollider: {{radius: {}, material: {{friction: {}}}}},"
-                          " children: [{{name: check, CircleCollider: {{radius: {}, isTrigger: true}}}}]}}",
-                          i < kDrops / 2 ? lowerLayer : upperLayer, StartOf(i).x, StartOf(i).y, kDropMass, kDropRadius,
-                          kDropFriction, kTriggerRadius))
-            .AddComponent<Drop>();
-    }
+    return walls;
 }
 
-void BuildBare(b2World& world) {
-    world.SetContinuousPhysics(false);
-    const auto add = [&](b2BodyType type, Vec2 position, const b2Shape& shape, float density, float friction) {
-        b2BodyDef body;
-        body.type = type;
-        body.position.Set(position.x, position.y);
-        world.CreateBody(&body)->CreateFixture(&shape, density)->SetFriction(friction);
-    };
-    for (const Rect& wall : kWalls) {
-        b2PolygonShape box;
-        box.SetAsBox(wall.Width() / 2, wall.Height() / 2);
-        add(b2_staticBody, wall.Center(), box, 0, PhysicsMaterial{}.friction);
-    }
-    b2CircleShape circle;
-    circle.m_radius = kDropRadius;
-    const float density = kDropMass / (kPi * kDropRadius * kDropRadius);
-    for (int i = 0; i < kDrops; ++i) add(b2_dynamicBody, StartOf(i), circle, density, kDropFriction);
+/// Where the drops of a chamber start: rows above the shelf, or below it for gas.
+Vec2 StartOf(int chamber, int drop) {
+    const int perRow = static_cast<int>(kShelfWidth / kDropSpacing) - 1;
+    const float left = static_cast<float>(chamber) * (kChamberWidth + kWallThickness) + kDropSpacing;
+    const int row = drop / perRow;
+    const Vec2 offset(static_cast<float>(drop % perRow) * kDropSpacing + 0.03f * static_cast<float>(row % 2),
+                      static_cast<float>(row) * kDropSpacing);
+    const bool rises = kLiquids[chamber] == std::string_view("gas");
+    return rises ? Vec2(left, kChamberHeight - kShelfHeight - kDropSpacing) + Vec2(offset.x, -offset.y)
+                 : Vec2(left, kShelfHeight + kWallThickness + kDropSpacing) + offset;
 }
 
-/// Every round plays out alike, so each step counts with its best time: that leaves out what else the machine did.
-void Compare(std::string_view name, std::string_view lowerLayer, std::string_view upperLayer) {
-    std::vector<double> scene(kSteps, HUGE_VAL);
-    std::vector<double> bare(kSteps, HUGE_VAL);
-    for (int round = 0; round < kRounds; ++round) {
-        Engine engine;
-        BuildScene(lowerLayer, upperLayer);
-        b2World world({0, -kGravity});
-        BuildBare(world);
-        for (double& best : scene) best = std::min(best, Milliseconds([&] { engine.RunFrame(Time::kFixedDelta); }));
-        for (double& best : bare) {
-            best = std::min(
-                best, Milliseconds([&] { world.Step(Time::kFixedDelta, kVelocityIterations, kPositionIterations); }));
+/// The pools and their drops from the game's own prefabs, placed and varied as a level's are.
+void BuildScene(int count) {
+    for (const Wall& wall : Walls()) {
+        Templates::Build(
+            Node::Parse(fmt::format("{{layer: Wall, position: [{}, {}], BoxCollider: {{size: [{}, {}]}}}}",
+                                    wall.box.Center().x, wall.box.Center().y, wall.box.Width(), wall.box.Height()),
+                        "pour"));
+    }
+    RandomSource variety;
+    const int chambers = static_cast<int>(std::size(kLiquids));
+    for (int chamber = 0; chamber < chambers; ++chamber) {
+        const std::string liquid = kLiquids[chamber];
+        SceneObject& pool = Instantiate("prefabs/level/pools/" + liquid);
+        const SceneObject& particle = Templates::Load("prefabs/level/" + liquid);
+        for (int drop = 0; drop < count / chambers + (chamber < count % chambers); ++drop) {
+            SceneObject& copy = Instantiate(particle, {.parent = &pool, .position = StartOf(chamber, drop)});
+            copy.SetLocalScale(Vec2(variety.Range(kSmallestDrop, kLargestDrop)));
+        }
+        if (auto* source = pool.GetComponent<SpawnObject>()) {
+            for (Unit* unit : pool.GetComponentsInChildren<Unit>()) source->gGems.emplace_back(unit);
         }
     }
-    const double sceneTotal = std::accumulate(scene.begin(), scene.end(), 0.0);
-    Report(fmt::format("{}_step_ms", name), sceneTotal / kSteps);
-    Report(fmt::format("{}_ratio", name), sceneTotal / std::accumulate(bare.begin(), bare.end(), 0.0));
+}
+
+/// What bare Box2D needs to step the same drops.
+std::vector<BareDrop> DescribeDrops() {
+    std::vector<BareDrop> drops;
+    for (SceneObject* root : Service<Stage>().LoadedRoots()) {
+        for (Body* body : root->GetComponentsInChildren<Body>()) {
+            const auto& circle = *body->Object().GetComponent<CircleCollider>();
+            drops.push_back({body->Object().Position(), circle.Radius() * body->Object().Scale().x, *body,
+                             circle.material.value_or(body->material.value_or(PhysicsMaterial{}))});
+        }
+    }
+    return drops;
+}
+
+/// Builds the drops' scene and steps it frame by frame, each frame one physics step; prints each frame's time, and
+/// what finding the triggers' overlaps costs at a few points of the pour.
+void PourEngine(const std::vector<std::string>& arguments) {
+    Engine engine;
+    RegisterComponents();
+    BuildScene(std::stoi(arguments.at(0)));
+    const LayerMatrix matrix(Assets::Document("settings/layers"));
+    std::vector<double> triggerMs;
+    for (int step = 1; step <= kSteps; ++step) {
+        Report("step_ms", Milliseconds([&] { engine.RunFrame(Time::kFixedDelta); }));
+        if (step % kTriggerSampleEvery != 0) continue;
+        TriggerSweep triggers(matrix);
+        for (const auto& proxy : Service<PhysicsWorld>().Colliders()) triggers.Add(*proxy);
+        triggers.FindOverlaps();  // The first call puts them in order.
+        double best = HUGE_VAL;
+        for (int repeat = 0; repeat < kTriggerRepeats; ++repeat)
+            best = std::min(best, Milliseconds([&] { triggers.FindOverlaps(); }));
+        triggerMs.push_back(best);
+    }
+    Report("triggers_ms", std::accumulate(triggerMs.begin(), triggerMs.end(), 0.0) / triggerMs.size());
+}
+
+/// Takes the same drops from the game's prefabs, then ends the engine and hands its memory back before it builds
+/// them in a bare Box2D world and steps that.
+void PourBare(const std::vector<std::string>& arguments) {
+    std::vector<BareDrop> drops;
+    {
+        const Engine engine;
+        RegisterComponents();
+        BuildScene(std::stoi(arguments.at(0)));
+        drops = DescribeDrops();
+    }
+    malloc_trim(0);
+
+    b2World world({0, -kGravity});
+    world.SetContinuousPhysics(false);
+    for (const Wall& wall : Walls()) {
+        b2BodyDef definition;
+        definition.position.Set(wall.box.Center().x, wall.box.Center().y);
+        b2PolygonShape box;
+        box.SetAsBox(wall.box.Width() / 2, wall.box.Height() / 2);
+        world.CreateBody(&definition)->CreateFixture(&box, 0)->SetFriction(PhysicsMaterial{}.friction);
+    }
+    for (const BareDrop& drop : drops) {
+        b2BodyDef definition;
+        definition.type = b2_dynamicBody;
+        definition.position.Set(drop.position.x, drop.position.y);
+        definition.gravityScale = drop.settings.gravityScale;
+        definition.linearDamping = drop.settings.linearDrag;
+        definition.angularDamping = drop.settings.angularDrag;
+        definition.fixedRotation = drop.settings.constraints.freezeRotation;
+        b2Body& body = *world.CreateBody(&definition);
+        b2CircleShape circle;
+        circle.m_radius = drop.radius;
+        b2FixtureDef fixture;
+        fixture.shape = &circle;
+        fixture.friction = drop.material.friction;
+        fixture.restitution = drop.material.bounciness;
+        body.CreateFixture(&fixture);
+        const b2MassData mass{drop.settings.mass, {0, 0}, drop.settings.mass * drop.radius * drop.radius / 2};
+        body.SetMassData(&mass);
+    }
+    for (int step = 0; step < kSteps; ++step) {
+        Report("step_ms",
+               Milliseconds([&] { world.Step(Time::kFixedDelta, kVelocityIterations, kPositionIterations); }));
+    }
+}
+
+/// Each step's best time over the rounds, which leaves out most of what else the machine did meanwhile.
+void KeepBest(const Figures& figures, std::vector<double>& best) {
+    std::size_t step = 0;
+    for (const auto& [name, value] : figures) {
+        if (name == "step_ms") best.at(step) = std::min(best.at(step), value), ++step;
+    }
 }
 
 void Pour() {
-    Compare("pour", "Lava", "Water");
-    // The worst case: no layer setting spares any pair its events.
-    Compare("pour_unfiltered", "Default", "Default");
+    std::map<int, double> triggerMs;
+    for (const int count : kCounts) {
+        std::vector<double> scene(kSteps, HUGE_VAL);
+        std::vector<double> bare(kSteps, HUGE_VAL);
+        double triggers = HUGE_VAL;
+        // Side by side, so that a change in the machine's load falls on both alike.
+        for (int round = 0; round < kRounds; ++round) {
+            const Figures engine = RunPart("pour-engine", {std::to_string(count)});
+            KeepBest(engine, scene);
+            triggers = std::min(triggers, FigureOf(engine, "triggers_ms"));
+            KeepBest(RunPart("pour-bare", {std::to_string(count)}), bare);
+        }
+        const double sceneTotal = std::accumulate(scene.begin(), scene.end(), 0.0);
+        const double bareTotal = std::accumulate(bare.begin(), bare.end(), 0.0);
+        Report(fmt::format("pour_{}_step_ms", count), sceneTotal / kSteps);
+        Report(fmt::format("pour_{}_bare_step_ms", count), bareTotal / kSteps);
+        Report(fmt::format("pour_{}_ratio", count), sceneTotal / bareTotal);
+        Report(fmt::format("pour_{}_triggers_us", count), triggers * 1000);
+        triggerMs[count] = triggers;
+    }
+    Report("pour_trigger_scaling", triggerMs[600] / triggerMs[300]);
 }
 
+const Part pourEngine("pour-engine", PourEngine);
+const Part pourBare("pour-bare", PourBare);
 const Benchmark pour("pour", Pour);
 
 }  // namespace
