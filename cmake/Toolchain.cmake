@@ -4,21 +4,25 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
+# Optimisation and debugging information come from CMAKE_CXX_FLAGS and the build type alone, so that a distribution's
+# flags hold. The presets choose the project's own: -O1 for the rules, which gain little from more and compile much
+# faster, and VANTRY_HOT_CODE_OPTIONS for the engine's per-particle work.
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CXX_FLAGS AND NOT CMAKE_CONFIGURATION_TYPES)
+  set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "The build type, when no flags are given" FORCE)
+endif()
+set(VANTRY_HOT_CODE_OPTIONS "" CACHE STRING "Further options for the code that does the per-particle work")
+separate_arguments(VANTRY_HOT_CODE_OPTIONS)
+
 # Without fused multiply-adds, a recorded solution plays out the same on every processor.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off -g1)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
 if(VANTRY_WERROR)
   add_compile_options(-Werror)
 endif()
 
-# The engine does the per-particle work. The rules above it gain little from more than -O1, and compile much faster.
 if(VANTRY_SANITIZE)
   set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  add_compile_options(${sanitizers} -Og -D_GLIBCXX_ASSERTIONS)
+  add_compile_options(${sanitizers} -D_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
-  set(VANTRY_HOT_CODE_OPTIONS -O1)
-else()
-  add_compile_options(-O1)
-  set(VANTRY_HOT_CODE_OPTIONS -O2)
 endif()
 # g++ 12 reports these falsely inside the standard library once it is inlined.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
