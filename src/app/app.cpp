@@ -3,9 +3,11 @@
 #include "app/components.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
+#include "engine/render/font.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scenes.h"
 #include "server/server.h"
+#include "state/catalogue/country_code.h"
 
 namespace vantry {
 namespace {
@@ -26,6 +28,9 @@ void StartOwnServer(Environment& environment) {
 App::App(const AppOptions& options) : engine_(options.environment), firstScene_(options.scene) {
     if (!options.assetOverlay.empty()) Assets::Overlay(options.assetOverlay);
     RegisterComponents();
+    // What other packages must provide is looked for now, so that a missing one is a line at start, not a flood later.
+    LoadFonts();
+    CountryCode::Instance();
     StartOwnServer(Service<Environment>());
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "engine/audio/speakers.h"
+#include "engine/core/assets.h"
 #include "engine/core/frame.h"
 #include "engine/haptics/haptics.h"
 #include "engine/input/device_input.h"
@@ -16,15 +17,20 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<float>;
 
-/// The pace of a window whose driver does not wait for the display.
-constexpr int kFastestFps = 240;
 constexpr Duration kRestWhileMinimised{0.1f};
 /// The first frame follows none, yet the loading bar takes its pace from it. It counts as an ordinary one.
 constexpr std::chrono::milliseconds kFirstFrame{17};
 
 int Play(const AppOptions& options, const std::string& /*file*/) {
     App app(options);
-    Display display({.title = "Vantry", .size = options.environment.screenSize, .vsync = !options.fps});
+    const std::filesystem::path& data = options.environment.dataDir;
+    Display display({.title = "Vantry",
+                     .size = options.environment.screenSize,
+                     .sizeGiven = options.sizeGiven,
+                     .vsync = !options.fps,
+                     .placementFile = data.empty() ? std::filesystem::path() : data / "window.txt",
+                     .icon = Assets::PathOf("art/ui/icon.svg"),
+                     .windowClass = VANTRY_APP_ID});
     Speakers::Open();
     Haptics::UseControllers();
     UseSystemBrowser();
@@ -37,7 +43,8 @@ int Play(const AppOptions& options, const std::string& /*file*/) {
     devices.onFocus.Add([&](bool focused) { app.SetFocused(focused); });
     devices.onPause.Add([&](bool paused) { app.SetPaused(minimised = paused); });
 
-    const Duration shortestFrame(1.0f / static_cast<float>(options.fps.value_or(kFastestFps)));
+    // Where the driver does not wait for the screen, this keeps the game from drawing frames that are never shown.
+    const Duration shortestFrame(1.0f / static_cast<float>(options.fps.value_or(display.RefreshRate())));
     for (Clock::time_point last = Clock::now() - kFirstFrame; open; devices.Poll()) {
         std::this_thread::sleep_for((minimised ? kRestWhileMinimised : shortestFrame) - (Clock::now() - last));
         const Duration elapsed = Clock::now() - last;

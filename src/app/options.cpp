@@ -73,7 +73,8 @@ void DeclareOptions(CLI::App& line, AppOptions& options) {
            "The device to behave as (default: android)");
     parsed("--server", "URL", environment.serverUrl, ParseServer, "A shared vantry-server, in place of the game's own");
     line.add_flag("--offline", environment.offline, "Behave as if there were no network");
-    parsed("--size", "WxH", environment.screenSize, ParseSize, "The size of the window (default: 540x960)");
+    parsed("--size", "WxH", environment.screenSize, ParseSize,
+           "The size of the window (default: its last, or one that fits the screen; 540x960 offscreen)");
     line.add_option("--seed", environment.seed, "The source of every random choice")->type_name("N");
     parsed("--date", "2022-03-01T12:00", environment.date, ParseDate, "Pretend that it is this local time");
     parsed("--scene", "NAME", options.scene, ParseScene, "Start in this scene");
@@ -91,10 +92,12 @@ int RunProgram(const Program& program, int argc, char** argv,
     std::string file;
 
     CLI::App line(program.summary, program.name);
+    line.set_version_flag("--version", VANTRY_VERSION);
     DeclareOptions(line, options);
     if (!program.fileHelp.empty()) line.add_option("FILE", file, program.fileHelp);
     try {
         line.parse(argc, argv);
+        options.sizeGiven = line.count("--size") > 0;
         if (options.environment.dataDir.empty()) options.environment.dataDir = DefaultDataDir();
         if (options.environment.debug) Log::SetThreshold(Log::Level::Info);
         return run(options, file);

@@ -13,6 +13,8 @@ struct AppOptions {
     Environment environment;
     /// The scene to start in, in place of the first.
     std::string scene;
+    /// The size was given: a window takes it, not the one that fits the desktop or that it had last.
+    bool sizeGiven = false;
     /// Frames a second. A window follows its display unless told; a stepped clock then takes 60.
     std::optional<int> fps;
     /// A folder whose files stand in for those of `assets/`.

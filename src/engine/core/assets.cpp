@@ -1,5 +1,6 @@
 #include "engine/core/assets.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -19,10 +20,11 @@ namespace fs = std::filesystem;
 std::vector<fs::path> overlays;
 const ResetEachRun reset{overlays};
 
+/// An installed program finds them where the install put them; one in the build folder, in the checkout above it.
 fs::path FindRoot() {
-    const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-    const fs::path installed = prefix / "share/vantry/assets";
-    return fs::exists(installed) ? installed : prefix / "assets";
+    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path installed = (programs / VANTRY_INSTALLED_ASSETS).lexically_normal();
+    return fs::exists(installed) ? installed : programs.parent_path() / "assets";
 }
 
 }  // namespace
@@ -34,6 +36,20 @@ const fs::path& Root() {
 
 void Overlay(fs::path folder) {
     overlays.insert(overlays.begin(), std::move(folder));
+}
+
+std::optional<fs::path> FindSystemData(std::string_view file) {
+    const char* listed = std::getenv("XDG_DATA_DIRS");
+    std::string_view folders = listed && *listed ? listed : "/usr/local/share:/usr/share";
+    std::error_code ignored;
+    while (!folders.empty()) {
+        const std::size_t colon = std::min(folders.find(':'), folders.size());
+        const fs::path folder(folders.substr(0, colon));
+        folders.remove_prefix(std::min(colon + 1, folders.size()));
+        // The folders are named by absolute paths; a relative one is not trusted.
+        if (folder.is_absolute() && fs::exists(folder / file, ignored)) return folder / file;
+    }
+    return std::nullopt;
 }
 
 fs::path PathOf(std::string_view file) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,10 @@ std::string ReadText(std::string_view file);
 
 /// The parsed file `name` + ".yaml". It is read once in a process unless it changes.
 Node Document(std::string_view name);
+
+/// `file` in the first of the system's data folders (`$XDG_DATA_DIRS`, by default /usr/local/share and /usr/share)
+/// that has it, for what other packages install there; nothing if none does.
+std::optional<std::filesystem::path> FindSystemData(std::string_view file);
 
 /// The sorted names, without `extension`, of the files in and below `folder` that have it: "levels/Level1", ...
 std::vector<std::string> List(std::string_view folder, std::string_view extension = ".yaml");

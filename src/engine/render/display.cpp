@@ -5,15 +5,21 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 
 #include "engine/core/frame.h"
+#include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/core/service.h"
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/scene_painter.h"
+#include "engine/render/sprite_source.h"
+#include "engine/render/svg_document.h"
+#include "engine/render/window_placement.h"
 
 namespace vantry {
 namespace {
@@ -21,6 +27,8 @@ namespace {
 constexpr int kSmallestWidth = 180;
 constexpr int kSmallestHeight = 320;
 constexpr int kBytesPerPixel = sizeof(std::uint32_t);
+constexpr int kIconSize = 128;
+constexpr int kUsualRefreshRate = 60;
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -34,10 +42,47 @@ void LayOutFor(Vec2 screenSize) {
     RunPhase(Phase::Layout);
 }
 
+/// PNG files and window icons hold straight colours.
+void Unpremultiply(Bitmap& bitmap) {
+    constexpr std::uint32_t kChannel = 0xFF;
+    for (std::uint32_t& pixel : bitmap.pixels) {
+        const std::uint32_t alpha = pixel >> 24;
+        if (alpha == 0 || alpha == kChannel) continue;
+        std::uint32_t straight = alpha << 24;
+        for (const int shift : {16, 8, 0}) {
+            const std::uint32_t channel = (pixel >> shift) & kChannel;
+            straight |= std::min(kChannel, (channel * kChannel + alpha / 2) / alpha) << shift;
+        }
+        pixel = straight;
+    }
+}
+
+Owned<SDL_Surface> SurfaceOf(Bitmap& bitmap) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 8 * kBytesPerPixel,
+                                               bitmap.width * kBytesPerPixel, SDL_PIXELFORMAT_ARGB8888),
+            SDL_FreeSurface};
+}
+
+std::vector<DesktopRect> UsableAreas() {
+    std::vector<DesktopRect> areas;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect area{};
+        if (SDL_GetDisplayUsableBounds(display, &area) == 0 && area.w > 0 && area.h > 0) {
+            areas.push_back({{area.x, area.y}, {area.w, area.h}});
+        }
+    }
+    return areas;
+}
+
 /// Keeps SDL's video system up for as long as it lives.
 class VideoSystem {
 public:
-    explicit VideoSystem(bool offscreen) {
+    VideoSystem(bool offscreen, const std::string& windowClass) {
+        // SDL reads the class from the environment. One set by the user stands.
+        if (!windowClass.empty()) {
+            setenv("SDL_VIDEO_X11_WMCLASS", windowClass.c_str(), 0);
+            setenv("SDL_VIDEO_WAYLAND_WMCLASS", windowClass.c_str(), 0);
+        }
         // Signals keep their usual meaning in a program that may never read SDL's events.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
         if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -60,16 +105,53 @@ private:
 
 class Display::Window final : public TextureStore {
 public:
-    explicit Window(const DisplayOptions& options) : video_(options.offscreen) {
-        window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       static_cast<int>(options.size.x), static_cast<int>(options.size.y),
-                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
+    explicit Window(const DisplayOptions& options)
+        : video_(options.offscreen, options.windowClass),
+          placementFile_(options.offscreen ? std::filesystem::path() : options.placementFile),
+          keepPlacement_(!options.sizeGiven) {
+        const glm::ivec2 size(options.size);
+        window_.reset(
+            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (options.offscreen ? 0 : SDL_WINDOW_HIDDEN)));
         Require(window_ != nullptr, "open a window");
-        if (!options.offscreen) SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
+        if (!options.offscreen) {
+            SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
+            SetIcon(options.icon);
+            const std::optional<DesktopRect> last =
+                placementFile_.empty() ? std::nullopt : ReadPlacement(placementFile_);
+            // The frame is known only once the window is shown, and the window manager may then move it.
+            Place(options, last, {});
+            SDL_ShowWindow(window_.get());
+            Place(options, last, AwaitFrame());
+        }
         const bool vsync = options.vsync && !options.offscreen;
         renderer_.reset(
             SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
         Require(renderer_ != nullptr, "start the graphics driver");
+    }
+
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Remembers where the window was, unless it filled the screen or was hidden, when its size says nothing, or its
+    /// size was given for this run alone.
+    ~Window() override {
+        constexpr Uint32 kNotPlaced = SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED;
+        if (!keepPlacement_ || placementFile_.empty() || (SDL_GetWindowFlags(window_.get()) & kNotPlaced) != 0) return;
+        DesktopRect placement;
+        SDL_GetWindowPosition(window_.get(), &placement.position.x, &placement.position.y);
+        SDL_GetWindowSize(window_.get(), &placement.size.x, &placement.size.y);
+        try {
+            WritePlacement(placementFile_, placement);
+        } catch (const std::exception& error) {
+            Log::Warning("the window's place is not kept: {}", error.what());
+        }
+    }
+
+    int RefreshRate() const {
+        SDL_DisplayMode mode{};
+        const bool known = SDL_GetWindowDisplayMode(window_.get(), &mode) == 0 && mode.refresh_rate > 0;
+        return known ? mode.refresh_rate : kUsualRefreshRate;
     }
 
     Vec2 Size() const {
@@ -150,6 +232,58 @@ public:
     }
 
 private:
+    /// The window takes the size given, else its last place and size, else the largest that fits the desktop; and is
+    /// moved wholly onto the desktop where it can be.
+    void Place(const DisplayOptions& options, const std::optional<DesktopRect>& last, const WindowFrame& frame) {
+        const std::vector<DesktopRect> areas = UsableAreas();
+        if (areas.empty()) return;
+        const DesktopRect& home =
+            areas[std::clamp(SDL_GetWindowDisplayIndex(window_.get()), 0, static_cast<int>(areas.size()) - 1)];
+        const DesktopRect fitted = FitWindow(home, frame, options.size.x / options.size.y);
+        std::optional<DesktopRect> placement = last;
+        if (options.sizeGiven) {
+            const glm::ivec2 size(options.size);
+            const glm::ivec2 centred = home.position + (home.size - size) / 2;
+            placement = DesktopRect{last ? last->position : centred, size};
+            placement = PlaceOnDesktop(*placement, frame, areas).value_or(DesktopRect{centred, size});
+        } else {
+            placement = placement ? PlaceOnDesktop(*placement, frame, areas) : std::nullopt;
+        }
+        const DesktopRect chosen = placement.value_or(fitted);
+        SDL_SetWindowSize(window_.get(), chosen.size.x, chosen.size.y);
+        SDL_SetWindowPosition(window_.get(), chosen.position.x, chosen.position.y);
+    }
+
+    /// The window manager draws the frame, and tells its size a moment after the window is shown: this waits a little
+    /// for it. Without a window manager there is none.
+    WindowFrame AwaitFrame() {
+        constexpr auto kPatience = std::chrono::milliseconds(200);
+        constexpr int kPollMs = 10;
+        const auto end = std::chrono::steady_clock::now() + kPatience;
+        WindowFrame frame;
+        do {
+            SDL_PumpEvents();
+            const bool told =
+                SDL_GetWindowBordersSize(window_.get(), &frame.top, &frame.left, &frame.bottom, &frame.right) == 0;
+            if (told && frame.top + frame.left + frame.bottom + frame.right > 0) return frame;
+            SDL_Delay(kPollMs);
+        } while (std::chrono::steady_clock::now() < end);
+        return {};
+    }
+
+    void SetIcon(const std::filesystem::path& file) {
+        if (file.empty()) return;
+        try {
+            const SvgDocument document(file);
+            Bitmap icon = MakeSvgSource("icon", document, document.Root())->Rasterise(kIconSize, kIconSize);
+            Unpremultiply(icon);
+            const Owned<SDL_Surface> surface = SurfaceOf(icon);
+            if (surface) SDL_SetWindowIcon(window_.get(), surface.get());
+        } catch (const std::exception& error) {
+            Log::Warning("the window has no icon: {}", error.what());
+        }
+    }
+
     void Submit(const DrawList::Batch& batch) {
         if (batch.clip) {
             const glm::ivec2 corner(batch.clip->min);
@@ -169,6 +303,8 @@ private:
     }
 
     VideoSystem video_;
+    std::filesystem::path placementFile_;
+    bool keepPlacement_;
     Owned<SDL_Window> window_{nullptr, SDL_DestroyWindow};
     Owned<SDL_Renderer> renderer_{nullptr, SDL_DestroyRenderer};
     std::map<int, Owned<SDL_Texture>> textures_;
@@ -189,6 +325,10 @@ void Display::SyncScreenSize() {
     if (window_->Size() != Screen::Size()) Screen::Resize(window_->Size());
 }
 
+int Display::RefreshRate() const {
+    return window_->RefreshRate();
+}
+
 void Display::Draw() {
     window_->Paint(false);
     window_->Present();
@@ -206,10 +346,8 @@ void Display::SaveScreenshot(const std::filesystem::path& file, int enlargement)
 }
 
 void SavePng(Bitmap bitmap, const std::filesystem::path& file) {
-    const Owned<SDL_Surface> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 8 * kBytesPerPixel,
-                                           bitmap.width * kBytesPerPixel, SDL_PIXELFORMAT_ARGB8888),
-        SDL_FreeSurface);
+    Unpremultiply(bitmap);
+    const Owned<SDL_Surface> surface = SurfaceOf(bitmap);
     Require(surface && IMG_SavePNG(surface.get(), file.c_str()) == 0, "write " + file.string());
 }
 

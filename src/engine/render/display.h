@@ -13,10 +13,20 @@ namespace vantry {
 
 struct DisplayOptions {
     std::string title;
+    /// The size of the picture offscreen, or of the inside of the window when `sizeGiven`. Otherwise a window takes
+    /// its size from `placementFile`, or fits the desktop at this aspect.
     Vec2 size{540, 960};
+    bool sizeGiven = false;
     /// Draw into memory, needing no screen.
     bool offscreen = false;
     bool vsync = true;
+    /// Where the window's last place and size are kept, read as it opens and written as it closes (unless `sizeGiven`).
+    /// Empty: nowhere.
+    std::filesystem::path placementFile;
+    /// An SVG file drawn as the window's icon; none if empty.
+    std::filesystem::path icon;
+    /// The class by which the desktop matches the window with its launcher and icon; empty: the program's name.
+    std::string windowClass;
 };
 
 /// What the last frame cost.
@@ -42,6 +52,8 @@ public:
 
     /// Makes the screen's size that of the window. Call it at the start of a frame.
     void SyncScreenSize();
+    /// The frames a second of the screen that the window is on; 60 where the system does not say.
+    int RefreshRate() const;
     /// Paints the scene and shows it.
     void Draw();
     /// Paints the scene at full quality and returns the pixels.

@@ -1,11 +1,15 @@
 #include "engine/render/font.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <fontconfig/fontconfig.h>
 #include <hb.h>
 
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 #include <unordered_map>
 
 #include "engine/core/errors.h"
@@ -14,8 +18,12 @@
 namespace vantry {
 namespace {
 
-constexpr std::array kFaceFiles{"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
-                                "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+/// The game's typeface, then the one that has the characters that it lacks, with the Debian packages that bring them.
+struct Typeface {
+    const char* family;
+    const char* package;
+};
+constexpr std::array kTypefaces{Typeface{"Quicksand", "fonts-quicksand"}, Typeface{"DejaVu Sans", "fonts-dejavu-core"}};
 constexpr float kUnitsPerEm = 4096;
 /// Outline widths are rounded to this many ems, so that labels share their silhouettes.
 constexpr float kGrowthStep = 0.01f;
@@ -23,18 +31,68 @@ constexpr float kGrowthStep = 0.01f;
 template <typename T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
-Owned<hb_font_t> LoadFace(const char* file) {
-    const Owned<hb_blob_t> blob(hb_blob_create_from_file_or_fail(file), hb_blob_destroy);
-    if (!blob) throw AssetError(fmt::format("{}: the font is not installed", file));
-    const Owned<hb_face_t> face(hb_face_create(blob.get(), 0), hb_face_destroy);
+struct FontFile {
+    std::string path;
+    int index = 0;
+};
+
+/// The bold face of that family, by fontconfig's choice. Fontconfig offers its nearest font for any family, so one of
+/// another family counts as none.
+std::optional<FontFile> FindBoldFace(FcConfig* config, const char* family) {
+    const Owned<FcPattern> pattern(FcPatternCreate(), FcPatternDestroy);
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT, FC_WEIGHT_BOLD);
+    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    const Owned<FcPattern> match(FcFontMatch(config, pattern.get(), &result), FcPatternDestroy);
+    FcChar8* found = nullptr;
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &found) != FcResultMatch ||
+        FcStrCmpIgnoreCase(found, reinterpret_cast<const FcChar8*>(family)) != 0 ||
+        FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) {
+        return std::nullopt;
+    }
+    FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
+    return FontFile{reinterpret_cast<const char*>(file), index};
+}
+
+Owned<hb_font_t> LoadFace(const FontFile& file) {
+    const Owned<hb_blob_t> blob(hb_blob_create_from_file_or_fail(file.path.c_str()), hb_blob_destroy);
+    if (!blob) throw AssetError(fmt::format("{}: the font cannot be read", file.path));
+    const Owned<hb_face_t> face(hb_face_create(blob.get(), file.index), hb_face_destroy);
     Owned<hb_font_t> font(hb_font_create(face.get()), hb_font_destroy);
     hb_font_set_scale(font.get(), static_cast<int>(kUnitsPerEm), static_cast<int>(kUnitsPerEm));
     return font;
 }
 
+std::vector<Owned<hb_font_t>> LoadFaces() {
+    const Owned<FcConfig> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+    std::vector<Owned<hb_font_t>> faces;
+    std::vector<std::string> missing;
+    for (const auto& [family, package] : kTypefaces) {
+        const auto file = config ? FindBoldFace(config.get(), family) : std::nullopt;
+        if (file) {
+            faces.push_back(LoadFace(*file));
+        } else {
+            missing.push_back(package);
+        }
+    }
+    if (!missing.empty()) {
+        throw AssetError(fmt::format("a font of the game is missing: install the Debian package{} {}",
+                                     missing.size() > 1 ? "s" : "", fmt::join(missing, " and ")));
+    }
+    return faces;
+}
+
+const std::vector<Owned<hb_font_t>>& Faces() {
+    static const std::vector<Owned<hb_font_t>> faces = LoadFaces();
+    return faces;
+}
+
 hb_font_t* Face(std::size_t index) {
-    static const std::array faces{LoadFace(kFaceFiles[0]), LoadFace(kFaceFiles[1])};
-    return faces[index].get();
+    return Faces()[index].get();
 }
 
 void AddStep(void* contour, ContourStep::Kind kind, Vec2 to = {}, Vec2 first = {}, Vec2 second = {}) {
@@ -135,9 +193,13 @@ Bitmap GlyphPicture::Rasterise(int width, int height) const {
 Glyph::Glyph(char32_t character) : character_(character) {
     // A character that no face has keeps glyph zero of the last one, an empty box.
     hb_codepoint_t glyph = 0;
-    while (!hb_font_get_nominal_glyph(Face(face_), character, &glyph) && face_ + 1 < kFaceFiles.size()) ++face_;
+    while (!hb_font_get_nominal_glyph(Face(face_), character, &glyph) && face_ + 1 < Faces().size()) ++face_;
     advance_ = static_cast<float>(hb_font_get_glyph_h_advance(Face(face_), glyph)) / kUnitsPerEm;
     contour_ = ReadContour(Face(face_), glyph);
+}
+
+void LoadFonts() {
+    Faces();
 }
 
 const Glyph& Glyph::For(char32_t character) {

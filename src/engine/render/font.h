@@ -36,10 +36,15 @@ private:
     Rect bounds_;
 };
 
+/// Finds the typefaces through fontconfig, once in a process: Quicksand Bold, and DejaVu Sans Bold for the characters
+/// that it lacks. If one is missing it throws an error that names the package to install. Programs call it at start,
+/// so that a missing font stops them there with one line.
+void LoadFonts();
+
 /// A character of the game's typeface, measured in ems. Glyphs last for the whole process; main thread only.
 class Glyph {
 public:
-    /// The glyph from Quicksand Bold, or else from DejaVu Sans Bold. Throws if those fonts are not installed.
+    /// The glyph from Quicksand Bold, or else from DejaVu Sans Bold. Throws as `LoadFonts` does.
     static const Glyph& For(char32_t character);
 
     float Advance() const { return advance_; }

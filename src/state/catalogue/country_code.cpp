@@ -4,6 +4,10 @@
 #include <cctype>
 #include <charconv>
 
+#include <fmt/format.h>
+
+#include "engine/core/assets.h"
+#include "engine/core/errors.h"
 #include "engine/core/format.h"
 #include "state/catalogue/catalogue.h"
 
@@ -35,6 +39,7 @@ Sprite CountryCode::GetIcon(std::string_view code) const {
 
 void CountryCode::Describe(Fields& fields) {
     fields("pattern", pattern_);
+    fields("package", package_);
     fields("exceptions", exceptions_);
 }
 
@@ -45,8 +50,13 @@ void CountryCode::Finish(const Node& document) {
     for (int value = 0; value < kEnumLimit<ECountryCode>; ++value) {
         const auto code = static_cast<ECountryCode>(value);
         const std::string name(EnumName(code));
-        const auto own = exceptions_.find(name);
-        countryCodes.push_back({code, own != exceptions_.end() ? own->second : Format(pattern_, Lowercase(name))});
+        if (const auto own = exceptions_.find(name); own != exceptions_.end()) {
+            countryCodes.push_back({code, own->second});
+            continue;
+        }
+        const auto file = Assets::FindSystemData(Format(pattern_, Lowercase(name)));
+        if (!file) throw AssetError(fmt::format("the flags are missing: install the Debian package {}", package_));
+        countryCodes.push_back({code, file->string()});
     }
 }
 

@@ -49,10 +49,12 @@ struct CountryCode {
     Sprite GetIcon(std::string_view code) const;
 
     void Describe(Fields& fields);
+    /// Throws, naming the package to install, if a flag is missing from the system.
     void Finish(const Node& document);
 
 private:
     std::string pattern_;
+    std::string package_;
     std::map<std::string, std::string> exceptions_;
 };
 
