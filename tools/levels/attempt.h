@@ -1,14 +1,18 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "app/drive/level_player.h"
+#include "engine/core/assets.h"
 
 namespace vantry {
 
 /// A fresh game, with nothing saved, in which one level is ready to be played.
 struct Attempt {
-    Attempt(const std::string& key, AppOptions options) : pilot(InGameplay(std::move(options))), player(Open(key)) {}
+    /// `draft` is a folder whose files stand in for the usual ones in this game alone.
+    Attempt(const std::string& key, AppOptions options, const std::filesystem::path& draft = {})
+        : pilot(InGameplay(std::move(options))), player(Open(key, draft)) {}
 
     Pilot pilot;
     LevelPlayer player;
@@ -20,7 +24,8 @@ private:
         return options;
     }
 
-    Pilot& Open(const std::string& key) {
+    Pilot& Open(const std::string& key, const std::filesystem::path& draft) {
+        if (!draft.empty()) Assets::Overlay(draft);
         ChooseLevel(key);
         return pilot;
     }

@@ -3,10 +3,12 @@
 
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/assets.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
+#include "curve.h"
 #include "pictures.h"
 #include "proof.h"
 #include "workers.h"
@@ -20,6 +22,7 @@ struct Request {
     std::vector<std::string> moves;
     std::string picture;
     bool allOrders = false;
+    bool curve = false;
     int moreSeeds = 0;
     unsigned jobs = std::max(std::thread::hardware_concurrency(), 1u);
 };
@@ -53,6 +56,7 @@ std::vector<std::string> KeysOf(const Request& request) {
 bool Check(const Request& request) {
     const std::vector<std::string> keys = KeysOf(request);
     bool allOk = !keys.empty();
+    std::vector<nlohmann::json> reports;
     RunInProcesses(
         keys.size(), request.jobs,
         [&](std::size_t i) {
@@ -66,7 +70,9 @@ bool Check(const Request& request) {
             allOk = allOk && line.starts_with('+');
             fmt::print("{}\n", line.substr(1));
             std::fflush(stdout);
+            if (request.curve) reports.push_back(nlohmann::json::parse(line.substr(1)));
         });
+    if (request.curve) fmt::print("\n{}", CurveTable(reports));
     return allOk;
 }
 
@@ -79,7 +85,10 @@ int Run(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
 
     CLI::App& check = *line.add_subcommand("check", "Play each level and print one JSON object for it");
-    check.add_flag("--all-orders", request.allOrders, "Also try the orders of all its pins and ropes");
+    CLI::Option* allOrders =
+        check.add_flag("--all-orders", request.allOrders, "Also try the orders of all its pins and ropes");
+    check.add_flag("--curve", request.curve, "Then print a table of how hard the levels are, world by world")
+        ->needs(allOrders);
     check.add_option("--seeds", request.moreSeeds, "Also play the solution with this many further seeds")
         ->check(CLI::Range(0, 1000));
     check.add_option("--jobs", request.jobs, "How many at once (default: every core)")->check(CLI::Range(1, 256));

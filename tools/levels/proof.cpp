@@ -1,16 +1,22 @@
 #include "proof.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <map>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "attempt.h"
+#include "engine/core/assets.h"
 #include "engine/core/random.h"
 #include "level/hazards/unit.h"
 #include "level/input/stick_barrier.h"
 #include "level/layout/level_builder.h"
+#include "removal.h"
 
 namespace vantry {
 namespace {
@@ -69,6 +75,30 @@ std::set<std::pair<int, int>> ChamberAround(const LevelGrid& grid, Cell start) {
     return chamber;
 }
 
+/// A folder for the drafts of one level, removed with this object.
+class Drafts {
+public:
+    explicit Drafts(const std::string& key)
+        : folder_(std::filesystem::temp_directory_path() / fmt::format("vantry-levels-{}", getpid())),
+          file_(folder_ / "levels" / (key + ".yaml")) {}
+    Drafts(const Drafts&) = delete;
+    ~Drafts() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    /// The folder, now holding `text` as the level's file.
+    const std::filesystem::path& Holding(const std::string& text) const {
+        std::filesystem::create_directories(file_.parent_path());
+        std::ofstream(file_, std::ios::binary | std::ios::trunc) << text;
+        return folder_;
+    }
+
+private:
+    std::filesystem::path folder_;
+    std::filesystem::path file_;
+};
+
 class Prover {
 public:
     Prover(std::string key, AppOptions options) : key_(std::move(key)), options_(std::move(options)) {}
@@ -87,6 +117,7 @@ public:
                 for (const char target : plan_.Targets()) {
                     if (!Matters(target)) problems_.push_back(fmt::format("'{}' makes no difference", target));
                 }
+                TakeOutEachThing();
             }
         } catch (const std::exception& error) {
             problems_.emplace_back(error.what());
@@ -96,6 +127,11 @@ public:
         nlohmann::ordered_json report{
             {"key", key_},       {"ok", problems_.empty()},          {"moves", plan_.solution.size()},
             {"orders", orders_}, {"winningOrders", winners_.size()}, {"mechanics", mechanics_}};
+        if (request.allOrders && orders_ > 0) {
+            report["targets"] = plan_.Targets().size();
+            report["decoys"] = Decoys();
+            report["difficulty"] = std::round(Difficulty() * 10) / 10;
+        }
         if (!winners_.empty() && winners_.size() <= kMostWinnersShown) report["winners"] = winners_;
         if (!problems_.empty()) report["problems"] = problems_;
         return {problems_.empty(), report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
@@ -114,6 +150,8 @@ private:
         plan_ = attempt.player.Plan();
         if (plan_.key != key_) throw PilotError("the game opened " + plan_.key + " instead");
         mechanics_ = plan_.Mechanics();
+        // The legend that the plan points into lasts as long as the game.
+        removals_ = RemovalsOf(Assets::Document("levels/" + key_), plan_);
         if (attempt.pilot.WaitUntil([&] { return attempt.player.IsDecided(); }, kIdleSeconds)) {
             problems_.emplace_back("left alone, it is won or lost");
         }
@@ -152,9 +190,10 @@ private:
         if (outcome != Outcome::Lost) problems_.push_back(fmt::format("the mistake is {}", EnumName(outcome)));
     }
 
-    /// The outcome, and how many of the moves it took.
-    std::pair<Outcome, std::size_t> Play(const std::vector<Move>& moves) const {
-        Attempt attempt(key_, Under({}));
+    /// The outcome, and how many of the moves it took; in the level that `draft` holds, if there is one.
+    std::pair<Outcome, std::size_t> Play(const std::vector<Move>& moves,
+                                         const std::filesystem::path& draft = {}) const {
+        Attempt attempt(key_, Under({}), draft);
         const std::size_t made = attempt.player.Play(moves);
         return {attempt.player.AwaitOutcome(), made};
     }
@@ -169,19 +208,29 @@ private:
         return moves;
     }
 
-    void PlayAllOrders() {
-        // Runs repeat, so orders that begin with the moves that decided the last one end as it did.
+    /// Calls `judge` with each order and whether it wins, until it returns false. Runs repeat, so orders that begin
+    /// with the moves that decided the last one end as it did.
+    template <class Judge>
+    void PlayOrders(const std::vector<std::string>& orders, const std::filesystem::path& draft, Judge judge) const {
         std::string decidedBy = "?";
         Outcome outcome{};
-        for (const std::string& order : OrdersOf(plan_.Targets())) {
+        for (const std::string& order : orders) {
             if (!order.starts_with(decidedBy)) {
-                const auto [result, made] = Play(MovesFor(order));
+                const auto [result, made] = Play(MovesFor(order), draft);
                 outcome = result;
                 decidedBy = order.substr(0, made);
             }
-            ++orders_;
-            if (outcome == Outcome::Won) winners_.push_back(order);
+            if (!judge(order, outcome == Outcome::Won)) return;
         }
+    }
+
+    void PlayAllOrders() {
+        const std::set<std::string> orders = OrdersOf(plan_.Targets());
+        PlayOrders({orders.begin(), orders.end()}, {}, [&](const std::string& order, bool won) {
+            ++orders_;
+            if (won) winners_.push_back(order);
+            return true;
+        });
         if (std::ssize(winners_) * RarityOfWins(plan_) > orders_) {
             problems_.push_back(fmt::format("more than one order in {} wins", RarityOfWins(plan_)));
         }
@@ -213,10 +262,50 @@ private:
         return false;
     }
 
+    /// Plays the level without each thing and pool in turn. Each must change the outcome of the solution or of the
+    /// mistake, or whether some order wins, unless the level's file says why it may stay inert. Orders are compared on
+    /// the same orders as the level's own, winners first, and the comparison stops at the first that differs.
+    void TakeOutEachThing() {
+        const Drafts drafts(key_);
+        const std::set<std::string> winners(winners_.begin(), winners_.end());
+        std::vector<std::string> orders(winners_.begin(), winners_.end());
+        for (const std::string& order : OrdersOf(plan_.Targets())) {
+            if (!winners.contains(order)) orders.push_back(order);
+        }
+        for (const Removal& removal : removals_) {
+            if (plan_.keep.contains(removal.name)) continue;
+            const std::filesystem::path& draft = drafts.Holding(removal.text);
+            if (Play(plan_.solution, draft).first != Outcome::Won) continue;
+            if (!plan_.mistake.empty() && Play(plan_.mistake, draft).first != Outcome::Lost) continue;
+            bool changed = false;
+            PlayOrders(orders, draft, [&](const std::string& order, bool won) {
+                changed = won != winners.contains(order);
+                return !changed;
+            });
+            if (!changed) problems_.push_back(fmt::format("taking out the {} changes nothing", removal.name));
+        }
+    }
+
+    /// The targets that the solution leaves alone.
+    std::size_t Decoys() const {
+        const std::string targets = plan_.Targets();
+        return static_cast<std::size_t>(std::ranges::count_if(targets, [&](char target) {
+            return std::ranges::find(plan_.solution, target, &Move::target) == plan_.solution.end();
+        }));
+    }
+
+    /// Moves to make and decoys to see through, and a step for each halving of the share of orders that win: the
+    /// solution counts as a winner even where it needs pauses that no plain order has.
+    double Difficulty() const {
+        const double share = std::max<double>(std::ssize(winners_), 1) / static_cast<double>(orders_);
+        return static_cast<double>(plan_.solution.size() + Decoys()) - std::log2(std::min(share, 1.0));
+    }
+
     std::string key_;
     AppOptions options_;
     LevelPlan plan_;
     std::set<std::string> mechanics_;
+    std::vector<Removal> removals_;
     int orders_ = 0;
     std::vector<std::string> winners_;
     std::vector<std::string> problems_;

@@ -77,7 +77,7 @@ public:
     PlanReader(const Node& file, LevelPlan& plan) : file_(file), map_(file["map"]), plan_(plan), grid_(plan.grid) {}
 
     void Read() {
-        file_.AllowKeys({"idea", "quest", "map", "pins", "keys", "things", "solution", "mistake"});
+        file_.AllowKeys({"idea", "quest", "map", "pins", "keys", "things", "solution", "mistake", "keep", "like"});
         plan_.idea = file_["idea"].Text();
         plan_.quest = ReadNode<EQuestType>(file_["quest"]);
         plan_.grid = Grid(map_);
@@ -95,6 +95,7 @@ public:
         plan_.solution = plan_.ReadMoves(file_["solution"]);
         plan_.mistake = plan_.ReadMoves(Optional("mistake"));
         MarkKeyPins();
+        ReadNotes();
     }
 
 private:
@@ -129,7 +130,7 @@ private:
     void ReadPools() {
         int filled = 0;
         for (const PoolKind& kind : kPoolKinds) {
-            PoolPlan pool{kind.name, kind.prefab, {}};
+            PoolPlan pool{kind.name, kind.symbol, kind.prefab, {}};
             const float spacing = kCell / static_cast<float>(kind.perSide);
             for (const Cell cell : grid_.CellsOf(kind.symbol)) {
                 ++filled;
@@ -294,6 +295,30 @@ private:
         for (const Move& move : keys ? plan_.ReadMoves(*keys) : plan_.solution) {
             if (PinPlan* pin = FindPin({&move.target, 1})) pin->key = true;
         }
+    }
+
+    /// Why a thing may stay inert, and how this level differs from those it resembles.
+    void ReadNotes() {
+        for (const auto& [name, reason] : Optional("keep").Entries()) {
+            const bool isPool = std::ranges::find(plan_.pools, name, &PoolPlan::name) != plan_.pools.end();
+            if (!FindThing(name) && !isPool) reason.Fail(fmt::format("the map has no '{}'", name));
+            plan_.keep[name] = RequireWords(reason);
+        }
+        for (const auto& [key, difference] : Optional("like").Entries()) {
+            const std::string_view number = std::string_view(key).substr(std::min(key.find_first_of("0123456789"), key.size()));
+            const std::string_view prefix = std::string_view(key).substr(0, key.size() - number.size());
+            if ((prefix != "Level" && prefix != "HardLevel") || number.empty() ||
+                number.find_first_not_of("0123456789") != std::string_view::npos) {
+                difference.Fail(fmt::format("'{}' is not a level", key));
+            }
+            if (key == plan_.key) difference.Fail("a level is not like itself");
+            plan_.like[key] = RequireWords(difference);
+        }
+    }
+
+    static const std::string& RequireWords(const Node& note) {
+        if (note.Text().find_first_not_of(' ') == std::string::npos) note.Fail("say why in a few words");
+        return note.Text();
     }
 
     const Node& file_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -53,6 +54,8 @@ struct RopePlan {
 struct PoolPlan {
     /// "water", "lava", "iceWater", "gas" or "gems".
     std::string name;
+    /// Its symbol on the map.
+    char symbol = 0;
     /// The name of one particle's prefab, and of the pool's under `pools/`.
     std::string prefab;
     std::vector<Vec2> particles;
@@ -92,6 +95,10 @@ struct LevelPlan {
     std::vector<PoolPlan> pools;
     std::vector<Move> solution;
     std::vector<Move> mistake;
+    /// Things and pools that may change nothing when taken out, each with the reason: "brute2: a target of the quest".
+    std::map<std::string, std::string> keep;
+    /// Levels that this one resembles, each with what sets it apart.
+    std::map<std::string, std::string> like;
 };
 
 }  // namespace vantry

@@ -42,6 +42,10 @@ TEST_F(LevelPlanTest, AMistakeInAFileIsReportedWithItsPlace) {
         {"Haa", "solution: []\nthings: {wolf: {}}", "5: the map has no 'wolf'"},
         {"Haa", "solution: []\npins: {a: {ring: up}}", "no end on that side"},
         {"H.@.&. ..@...", "solution: []", "3: the portal in row 2 has no exit"},
+        {"HE", "solution: []\nkeep: {brute2: a target}", "5: the map has no 'brute2'"},
+        {"HE", "solution: []\nkeep: {brute: ' '}", "5: say why in a few words"},
+        {"HE", "solution: []\nlike: {Level: the same}", "5: 'Level' is not a level"},
+        {"HE", "solution: []\nlike: {Level1: the same}", "5: a level is not like itself"},
         {"H.&...", "solution: []", "3: the portal exit in row 1 has no portal"},
         {"H1 .1 .O", "solution: []\nthings: {boulder: {shift: [0, 2.5]}}", "3: the boulder is lifted above its rope"},
     };
