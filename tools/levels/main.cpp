@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <fstream>
 #include <thread>
 
 #include <fmt/core.h>
@@ -9,6 +10,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "curve.h"
+#include "likeness.h"
 #include "pictures.h"
 #include "proof.h"
 #include "workers.h"
@@ -21,6 +23,8 @@ struct Request {
     std::vector<std::string> keys;
     std::vector<std::string> moves;
     std::string picture;
+    std::filesystem::path orders;
+    std::size_t shown = 30;
     bool allOrders = false;
     bool curve = false;
     int moreSeeds = 0;
@@ -76,6 +80,45 @@ bool Check(const Request& request) {
     return allOk;
 }
 
+/// Lists the pairs of levels that are most alike, and fails if any is too alike without saying how it differs.
+bool ListSimilar(const Request& request) {
+    std::vector<LevelPlan> plans;
+    for (const std::string& key : KeysOf(request)) plans.push_back(LevelPlan::Load(key));
+    std::map<std::string, nlohmann::json> reports;
+    if (!request.orders.empty()) {
+        std::ifstream lines(request.orders);
+        if (!lines) throw InvalidArgumentError(fmt::format("cannot read '{}'", request.orders.string()));
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.starts_with('{')) continue;
+            nlohmann::json report = nlohmann::json::parse(line);
+            reports[report["key"]] = std::move(report);
+        }
+    }
+    bool allOk = true;
+    const auto notes = [&](const std::string& key) -> const std::map<std::string, std::string>& {
+        return std::ranges::find(plans, key, &LevelPlan::key)->like;
+    };
+    for (const LevelPlan& plan : plans) {
+        for (const auto& [other, difference] : plan.like) {
+            if (Assets::Exists(fmt::format("levels/{}.yaml", other))) continue;
+            fmt::print("{} is like {}, which is no level\n", plan.key, other);
+            allOk = false;
+        }
+    }
+    const std::vector<Likeness> likenesses = Likenesses(plans, reports);
+    for (std::size_t i = 0; i < likenesses.size(); ++i) {
+        const Likeness& pair = likenesses[i];
+        const bool told = notes(pair.first).contains(pair.second) || notes(pair.second).contains(pair.first);
+        const bool tooAlike = pair.Overall() > kMostAlike && !told;
+        if (i >= request.shown && !tooAlike) continue;
+        allOk = allOk && !tooAlike;
+        fmt::print("{:.3f} {} {} map {:.2f} mechanics {:.2f} orders {}{}\n", pair.Overall(), pair.first, pair.second,
+                   pair.map, pair.mechanics, pair.orders ? fmt::format("{:.2f}", *pair.orders) : "-",
+                   tooAlike ? "  too alike" : told ? "  like" : "");
+    }
+    return allOk;
+}
+
 int Run(int argc, char** argv) {
     constexpr const char* kKeysHelp = "Level7, HardLevel3 or Level11-40 (default: all)";
     Request request;
@@ -98,6 +141,13 @@ int Run(int argc, char** argv) {
     sheet.add_option("OUT", request.picture, "A PNG file")->required();
     sheet.add_option("KEY", request.keys, kKeysHelp);
 
+    CLI::App& similar = *line.add_subcommand(
+        "similar", "List the pairs of levels most alike; fail if one is too alike without a like: line");
+    similar.add_option("--orders", request.orders, "The output of a check of all orders, to compare winning orders too")
+        ->check(CLI::ExistingFile);
+    similar.add_option("--show", request.shown, "How many pairs to list (default: 30)");
+    similar.add_option("KEY", request.keys, kKeysHelp);
+
     CLI::App& film = *line.add_subcommand("film", "Draw one level being played, and print how it ended");
     film.add_option("OUT", request.picture, "A PNG file")->required();
     film.add_option("KEY", request.keys, "The level")->required()->expected(1)->allow_extra_args(false);
@@ -113,6 +163,7 @@ int Run(int argc, char** argv) {
         if (text.starts_with("exception")) fmt::print(stderr, "{}\n", text);
     });
     if (check) return Check(request) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (similar) return ListSimilar(request) ? EXIT_SUCCESS : EXIT_FAILURE;
     if (sheet) DrawSheet(request.picture, KeysOf(request), request.options);
     if (film) DrawFilm(request.picture, KeysOf(request).front(), request.moves, request.options);
     return EscapedExceptionCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
