@@ -1,3 +1,4 @@
+#include "support/body_states.h"
 #include "support/physics_test.h"
 
 namespace vantry {
@@ -189,6 +190,30 @@ TEST_F(BodiesTest, ASceneEndsTheSameWhateverCameBeforeAndAtAnyFrameRate) {
     EXPECT_EQ(play(1), first);
     Restart();
     EXPECT_EQ(play(4), first);
+}
+
+// Physics is the same on every processor and in every build (no fused multiply-adds, cmake/Toolchain.cmake), so a
+// scene ends in the same bits each time: here boxes, balls, a seesaw on a hinge and a bouncing ball, in a cup. A
+// change that alters physics changes this value on purpose, in the same commit, with the reason in its message;
+// anything else that changes it is a fault.
+TEST_F(BodiesTest, AMixedSceneEndsInItsPinnedState) {
+    constexpr std::uint64_t kPinned = 0x80a46e0004925710;
+    SceneObject& scene = Build(R"(
+        children:
+          - PolygonCollider: {points: [[-4, 4], [-3, -1], [3, -1], [4, 4], [4, -2], [-4, -2]]}
+          - {name: seesaw, Body: {}, BoxCollider: {size: [4, 0.2]}, HingeJoint: {}}
+          - {position: [-1.5, 1], rotation: 30, Body: {mass: 2}, BoxCollider: {size: [0.6, 0.3]}}
+          - {position: [1.2, 3], Body: {material: {bounciness: 0.5}}, CircleCollider: {radius: 0.4}})");
+    for (int i = 0; i < 24; ++i) {
+        const Vec2 place = Vec2(i % 6, i / 6) * 0.6f + Vec2(-1.6f, 2);
+        SceneObject& thing = i % 2
+                                 ? Ball(place).Object()
+                                 : Build(fmt::format("{{position: [{}, {}], Body: {{}}, BoxCollider: {{size: 0.35}}}}",
+                                                     place.x, place.y));
+        thing.SetParent(&scene);
+    }
+    Step(200);
+    EXPECT_EQ(HashOfStates(scene.GetComponentsInChildren<Body>()), kPinned);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+#include "app/drive/level_player.h"
 #include "level/layout/level_plan.h"
 #include "state/data/limits.h"
+#include "support/body_states.h"
 #include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace vantry {
 namespace {
@@ -37,6 +40,7 @@ std::optional<int> WorldOf(const LevelPlan& plan) {
 }
 
 using ShippedLevels = EngineTest;
+using ShippedLevelPlay = GameTest;
 
 TEST_F(ShippedLevels, NoneIsACopyAndEveryFifthHoldsARoomItem) {
     std::map<std::string, std::string> firstWithPicture;
@@ -82,6 +86,22 @@ TEST_F(ShippedLevels, WorldsVaryTheirWallsAndShareEveryMechanic) {
         EXPECT_GE(levels, kFewestLevelsOfAMechanic) << mechanic;
         EXPECT_GE(std::ssize(worldsOfMechanic[mechanic]), kFewestWorldsOfAMechanic) << mechanic;
     }
+}
+
+// A shipped level, played by its recorded solution, ends in the same bits on every processor and in every build. Its
+// rope, water, lava, slopes, chest and hero take in most of what a level asks of physics. A change that alters
+// physics, or how this level plays, changes this value on purpose, in the same commit, with the reason in its
+// message; anything else that changes it is a fault.
+TEST_F(ShippedLevelPlay, OneEndsInItsPinnedState) {
+    constexpr std::uint64_t kPinned = 0x2590d590438c02dd;
+    options.environment.date = std::chrono::local_days(std::chrono::year(2022) / 3 / 1);
+    Open("MainGame");
+    ChooseLevel("Level6");
+    LevelPlayer player(*pilot);
+    EXPECT_EQ(player.Play(player.Plan().solution), player.Plan().solution.size());
+    ASSERT_EQ(player.AwaitOutcome(), Outcome::Won);
+    pilot->Wait(1);
+    EXPECT_EQ(HashOfStates(player.Level().GetComponentsInChildren<Body>()), kPinned);
 }
 
 }  // namespace
