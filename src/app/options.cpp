@@ -92,7 +92,7 @@ int RunProgram(const Program& program, int argc, char** argv,
     std::string file;
 
     CLI::App line(program.summary, program.name);
-    line.set_version_flag("--version", VANTRY_VERSION);
+    line.set_version_flag("--version", program.name + " " + VANTRY_VERSION);
     DeclareOptions(line, options);
     if (!program.fileHelp.empty()) line.add_option("FILE", file, program.fileHelp);
     try {

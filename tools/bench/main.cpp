@@ -97,6 +97,10 @@ int Run(std::vector<std::string> names) {
             fmt::print("Usage: vantry-bench [{}]...\n", fmt::join(known, "|"));
             return 0;
         }
+        if (name == "--version") {
+            fmt::print("vantry-bench {}\n", VANTRY_VERSION);
+            return 0;
+        }
         if (!Benchmarks().contains(name)) {
             fmt::print(stderr, "vantry-bench: there is no benchmark '{}'; see --help\n", name);
             return 2;

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     std::filesystem::path folder;
     std::vector<int> sizes;
     CLI::App line("Draws an SVG file as square PNG files named SIZExSIZE.png.", "vantry-icon");
-    line.set_version_flag("--version", VANTRY_VERSION);
+    line.set_version_flag("--version", "vantry-icon " VANTRY_VERSION);
     line.add_option("SVG", svg, "The drawing")->required()->check(CLI::ExistingFile);
     line.add_option("FOLDER", folder, "Where the pictures go")->required();
     line.add_option("SIZE", sizes, "Their widths in pixels")->required()->check(CLI::Range(1, 4096));

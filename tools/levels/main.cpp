@@ -123,6 +123,7 @@ int Run(int argc, char** argv) {
     constexpr const char* kKeysHelp = "Level7, HardLevel3 or Level11-40 (default: all)";
     Request request;
     CLI::App line("Proves and draws Vantry's levels.", "vantry-levels");
+    line.set_version_flag("--version", "vantry-levels " VANTRY_VERSION);
     line.require_subcommand(1)->fallthrough();
     line.add_option("--assets", request.options.assetOverlay, "A folder whose files stand in for those of assets/")
         ->check(CLI::ExistingDirectory);

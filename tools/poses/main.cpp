@@ -134,6 +134,7 @@ void DrawSheet(const Options& options) {
 int main(int argc, char** argv) {
     vantry::Options options;
     CLI::App app("Draws a sheet of a skeleton's animations or skins.", "vantry-poses");
+    app.set_version_flag("--version", "vantry-poses " VANTRY_VERSION);
     app.add_option("skeleton", options.skeleton, "A file of assets/skeletons, such as hero")->required();
     app.add_option("output", options.output, "The PNG file to write")->required();
     app.add_option("animations", options.animations, "The animations to show; all by default");

@@ -51,6 +51,7 @@ void ServeUntilStopped(const std::string& database, const std::string& listen, c
 
 int main(int argc, char** argv) {
     CLI::App cli("Vantry's online services: leaderboards, cloud backup, accounts and remote configuration.");
+    cli.set_version_flag("--version", "vantry-server " VANTRY_VERSION);
     std::string database;
     std::string listen;
     std::string configFile;
