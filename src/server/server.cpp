@@ -5,7 +5,13 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <netdb.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <thread>
 
 namespace vantry {
@@ -16,6 +22,29 @@ constexpr std::size_t kWorkerThreads = 8;
 constexpr int kClientTimeoutSeconds = 3;
 
 enum Status { WrongMethod = 405, LengthRequired = 411, TooLarge = 413, UnsupportedEncoding = 415, ServerError = 500 };
+
+/// Why the address cannot be served, found by trying it again as the server does: the address is unknown, in use, or
+/// not this machine's.
+std::string ListenFailure(const std::string& host, int port) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE;
+    addrinfo* found = nullptr;
+    if (const int failure = getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found); failure != 0) {
+        return gai_strerror(failure);
+    }
+    std::string reason = "the address cannot be used";
+    const int socket = ::socket(found->ai_family, found->ai_socktype, found->ai_protocol);
+    const int on = 1;
+    if (socket < 0 || setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
+        bind(socket, found->ai_addr, found->ai_addrlen) != 0 || listen(socket, SOMAXCONN) != 0) {
+        reason = std::strerror(errno);
+    }
+    if (socket >= 0) close(socket);
+    freeaddrinfo(found);
+    return reason;
+}
 
 void Send(const ApiReply& reply, httplib::Response& response) {
     response.status = reply.status;
@@ -104,7 +133,9 @@ Server::Server(const std::filesystem::path& database, ServerConfig config, const
     : running_(std::make_unique<Running>(database, std::move(config))) {
     httplib::Server& http = running_->http;
     const int bound = port == 0 ? http.bind_to_any_port(host) : (http.bind_to_port(host, port) ? port : -1);
-    if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
+    if (bound < 0) {
+        throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", host, port, ListenFailure(host, port)));
+    }
 
     const bool isIpv6 = host.find(':') != std::string::npos;
     url_ = fmt::format("http://{}:{}", isIpv6 ? "[" + host + "]" : host, bound);

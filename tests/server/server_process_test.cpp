@@ -78,7 +78,8 @@ TEST(ServerTest, SaysWhatIsWrongWithItsSetUp) {
     const Server first(":memory:", {});
     const int port = std::stoi(first.Url().substr(first.Url().rfind(':') + 1));
     EXPECT_THAT([&] { Server(":memory:", {}, "127.0.0.1", port); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("cannot listen")));
+                ThrowsMessage<std::runtime_error>(
+                    HasSubstr(fmt::format("cannot listen on 127.0.0.1:{}: Address already in use", port))));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/audio/speakers.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 
 #include <SDL.h>
@@ -24,6 +26,20 @@ constexpr auto kRepeatGap = 60ms;
 /// An effect that had to wait longer than this would no longer fit what is on screen.
 constexpr auto kLatestEffect = 300ms;
 
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// alsa-lib writes its own account of a failure to the standard error stream: eight lines when there is no sound card.
+/// The game says it in one. SDL loads the library when it opens the sound, so this loads it first, and keeps it.
+void QuietenAlsa() {
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW);
+    if (!alsa) return;
+    if (auto* setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        setHandler(IgnoreAlsaError);
+    }
+}
+
 int MixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
@@ -37,10 +53,11 @@ struct Speakers::Sound {
 };
 
 void Speakers::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Log::Info("no sound: {}", SDL_GetError());
+    QuietenAlsa();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Log::Warning("no sound: {}", SDL_GetError());
     // No change of format is allowed, so that the mixer can play our samples as they are.
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSoundChannels, kBufferSamples, nullptr, 0) != 0) {
-        Log::Info("no sound: {}", Mix_GetError());
+        Log::Warning("no sound: {}", Mix_GetError());
         return SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     Provide<Speakers>(Mix_AllocateChannels(kMixerChannels));

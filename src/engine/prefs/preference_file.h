@@ -25,6 +25,8 @@ public:
     /// Stores all the changes or, throwing, none of them. Call `Load` first.
     void Write(const PreferenceMap& changes);
 
+    const std::filesystem::path& Path() const { return path_; }
+
 private:
     class FolderLock;
 

@@ -74,7 +74,9 @@ bool Preferences::Commit() {
         file_->Write(pending_);
     } catch (const std::exception& error) {
         // This is tried every frame, so only the first failure in a row is worth a line.
-        if (!std::exchange(failing_, true)) Log::Error("saving failed and will be tried again: {}", error.what());
+        if (!std::exchange(failing_, true)) {
+            Log::Error("saving {} failed and will be tried again: {}", file_->Path().string(), error.what());
+        }
         return false;
     }
     if (std::exchange(failing_, false)) Log::Info("saving works again");

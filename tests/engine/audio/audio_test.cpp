@@ -73,6 +73,19 @@ TEST_F(AudioTest, EveryShippedSoundIsAudibleLeavesHeadroomAndDoesNotClick) {
 }
 
 TEST_F(AudioTest, PlaysThroughTheMixerAndIsSilentWithoutACard) {
+    // A device that the sound system does not know fails as a missing card does: one line says so, and the sound
+    // library adds none of its own.
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "vantry-no-such-device", 1);
+    {
+        const LogCapture log;
+        testing::internal::CaptureStderr();
+        Speakers::Open();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_THAT(log.Lines()[0], testing::StartsWith("no sound: "));
+    }
+    unsetenv("AUDIODEV");
     setenv("SDL_AUDIODRIVER", "absent", 1);
     Speakers::Open();
     auto& source = SceneObject::Create("source").AddComponent<AudioSource>();

@@ -151,7 +151,8 @@ TEST(Preferences, FailingAnyWriteKeepsTheLastFrameAndIsTriedAgain) {
                 }
                 EXPECT_FALSE(prefs.Commit());
             }
-            EXPECT_THAT(log.Lines(), testing::ElementsAre(HasSubstr("saving failed")));
+            EXPECT_THAT(log.Lines(), testing::ElementsAre(HasSubstr(
+                                         fmt::format("saving {} failed", (folder.Path() / "prefs.db").string()))));
             fs::copy(folder.Path(), snapshot.Path());
             EXPECT_EQ(WholeFrameIn(snapshot.Path()), 1);
             EXPECT_TRUE(prefs.Commit());
