@@ -1,4 +1,6 @@
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <random>
 #include <thread>
 
@@ -21,7 +23,19 @@ constexpr Duration kRestWhileMinimised{0.1f};
 /// The first frame follows none, yet the loading bar takes its pace from it. It counts as an ordinary one.
 constexpr std::chrono::milliseconds kFirstFrame{17};
 
+std::atomic<bool> stopAsked = false;
+
+/// SIGINT and SIGTERM close the game as its window's close button does, so that it saves. Taken before anything else
+/// starts, so that one that comes while the game is starting is not lost.
+void CloseOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = [](int /*signal*/) { stopAsked = true; };
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+}
+
 int Play(const AppOptions& options, const std::string& /*file*/) {
+    CloseOnSignals();
     App app(options);
     const std::filesystem::path& data = options.environment.dataDir;
     Display display({.title = "Vantry",
@@ -45,7 +59,7 @@ int Play(const AppOptions& options, const std::string& /*file*/) {
 
     // Where the driver does not wait for the screen, this keeps the game from drawing frames that are never shown.
     const Duration shortestFrame(1.0f / static_cast<float>(options.fps.value_or(display.RefreshRate())));
-    for (Clock::time_point last = Clock::now() - kFirstFrame; open; devices.Poll()) {
+    for (Clock::time_point last = Clock::now() - kFirstFrame; open && !stopAsked; devices.Poll()) {
         std::this_thread::sleep_for((minimised ? kRestWhileMinimised : shortestFrame) - (Clock::now() - last));
         const Duration elapsed = Clock::now() - last;
         last += std::chrono::duration_cast<Clock::duration>(elapsed);

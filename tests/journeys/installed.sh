@@ -28,14 +28,15 @@ for program in vantry vantry-server; do
   [[ $("$prefix/bin/$program" --version) == "$program "* ]] || fail "$program has no --version"
 done
 
-# The game starts, saves and closes on a signal as it does when its window is closed.
-"$prefix/bin/vantry" --data-dir "$work/data" --offline 2>"$work/errors" &
+# The game starts, runs and closes on a signal as it does when its window is closed, with nothing to complain of.
+"$prefix/bin/vantry" --data-dir "$work/data" 2>"$work/errors" &
 game=$!
 for _ in $(seq 600); do
   [[ -s $work/data/prefs.db ]] && break
   kill -0 "$game" 2>/dev/null || break
   sleep 0.1
 done
+sleep 3
 kill -TERM "$game" 2>/dev/null || fail "the installed game ended by itself: $(cat "$work/errors")"
 wait "$game" || fail "the installed game failed: $(cat "$work/errors")"
 [[ -s $work/data/prefs.db ]] || fail "the installed game saved nothing"
