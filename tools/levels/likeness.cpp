@@ -125,8 +125,10 @@ struct Level {
 
 }  // namespace
 
+// Winning orders are shown but not counted: repeats such as levels 7 and 82, or 123 and 134, win by orders that have
+// nothing in common, since moving one pin changes them all.
 double Likeness::Overall() const {
-    return orders ? 0.5 * map + 0.3 * mechanics + 0.2 * *orders : 0.6 * map + 0.4 * mechanics;
+    return 0.6 * map + 0.4 * mechanics;
 }
 
 std::vector<Likeness> Likenesses(const std::vector<LevelPlan>& plans,
@@ -147,6 +149,15 @@ std::vector<Likeness> Likenesses(const std::vector<LevelPlan>& plans,
     const auto rarity = [&](const std::string& mechanic) {
         return std::log(static_cast<double>(levels.size() + 1) / (levelsWith[mechanic] + 1));
     };
+    // So is a set of winning orders: that only the solution wins is common to many ideas.
+    std::map<std::set<std::string>, int> levelsWinning;
+    for (const Level& level : levels) {
+        if (level.winners) ++levelsWinning[*level.winners];
+    }
+    const auto telling = [&](const std::set<std::string>& winners) {
+        return std::log(static_cast<double>(levels.size() + 1) / (levelsWinning[winners] + 1)) /
+               std::log(static_cast<double>(levels.size() + 1));
+    };
     std::vector<Likeness> likenesses;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         for (std::size_t j = i + 1; j < levels.size(); ++j) {
@@ -159,7 +170,10 @@ std::vector<Likeness> Likenesses(const std::vector<LevelPlan>& plans,
                 }
             }
             likeness.mechanics = Jaccard(a.mechanics, b.mechanics, rarity);
-            if (a.winners && b.winners) likeness.orders = Jaccard(*a.winners, *b.winners);
+            if (a.winners && b.winners) {
+                likeness.orders =
+                    Jaccard(*a.winners, *b.winners) * (telling(*a.winners) + telling(*b.winners)) / 2;
+            }
             likenesses.push_back(std::move(likeness));
         }
     }

@@ -19,10 +19,11 @@ struct Likeness {
     double map = 0;
     /// The mechanics that they share, of all that either has.
     double mechanics = 0;
-    /// The winning orders, with each level's targets named by their place in its solution; only where both levels'
-    /// reports say which orders win.
+    /// The winning orders, with each level's targets named by their place in its solution, the more telling the fewer
+    /// levels share them; only where both levels' reports say which orders win.
     std::optional<double> orders;
 
+    /// The map and the mechanics, weighed together.
     double Overall() const;
 };
 

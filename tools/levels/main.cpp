@@ -91,7 +91,8 @@ bool ListSimilar(const Request& request) {
         for (std::string line; std::getline(lines, line);) {
             if (!line.starts_with('{')) continue;
             nlohmann::json report = nlohmann::json::parse(line);
-            reports[report["key"]] = std::move(report);
+            const std::string key = report["key"];
+            reports[key] = std::move(report);
         }
     }
     bool allOk = true;
