@@ -4,6 +4,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <fstream>
+#include <set>
 #include <stdexcept>
 
 namespace vantry {
@@ -19,8 +20,14 @@ std::string TextOf(const YAML::Node& value) {
     return value.Scalar();
 }
 
-void ReadSetting(ServerConfig& config, const YAML::Node& key, const YAML::Node& value) {
-    const std::string name = TextOf(key);
+/// The text of a map's key, refused when the map has already given it: the reader would quietly keep one of the two.
+std::string UniqueKey(std::set<std::string>& seen, const YAML::Node& key) {
+    std::string name = TextOf(key);
+    Require(seen.insert(name).second, key, fmt::format("'{}' is given twice", name));
+    return name;
+}
+
+void ReadSetting(ServerConfig& config, const std::string& name, const YAML::Node& key, const YAML::Node& value) {
     if (name == "titleId") {
         config.titleId = TextOf(value);
     } else if (name == "country") {
@@ -31,7 +38,8 @@ void ReadSetting(ServerConfig& config, const YAML::Node& key, const YAML::Node& 
         config.tokenLifetime = std::chrono::seconds(seconds);
     } else if (name == "remote") {
         Require(value.IsMap() || value.IsNull(), key, "remote must be a map of keys to values");
-        for (const auto& entry : value) config.remote[TextOf(entry.first)] = TextOf(entry.second);
+        std::set<std::string> seen;
+        for (const auto& entry : value) config.remote[UniqueKey(seen, entry.first)] = TextOf(entry.second);
     } else {
         Require(false, key, fmt::format("unknown setting '{}'", name));
     }
@@ -48,7 +56,8 @@ ServerConfig ServerConfig::Load(const std::filesystem::path& file) {
         const YAML::Node root = YAML::Load(stream);
         Require(root.IsMap() || root.IsNull(), root, "expected a map of settings");
         ServerConfig config;
-        for (const auto& entry : root) ReadSetting(config, entry.first, entry.second);
+        std::set<std::string> seen;
+        for (const auto& entry : root) ReadSetting(config, UniqueKey(seen, entry.first), entry.first, entry.second);
         return config;
     } catch (const YAML::Exception& error) {
         throw std::runtime_error(fmt::format("{}:{}: {}", file.string(), error.mark.line + 1, error.msg));

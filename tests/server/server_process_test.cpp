@@ -69,9 +69,16 @@ TEST(ServerTest, SaysWhatIsWrongWithItsSetUp) {
     using testing::HasSubstr;
     using testing::ThrowsMessage;
     const TempFolder folder;
-    folder.Write("typo.yaml", "country: GB\nremot: {A: 1}\n");
-    EXPECT_THAT([&] { ServerConfig::Load(folder.Path() / "typo.yaml"); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("typo.yaml:2: unknown setting")));
+    const std::pair<std::string, std::string> mistakes[] = {
+        {"country: GB\nremot: {A: 1}\n", "typo.yaml:2: unknown setting"},
+        {"country: GB\ntitleId: a\ncountry: FR\n", "typo.yaml:3: 'country' is given twice"},
+        {"remote:\n  A: 1\n  A: 2\n", "typo.yaml:3: 'A' is given twice"},
+    };
+    for (const auto& [text, message] : mistakes) {
+        folder.Write("typo.yaml", text);
+        EXPECT_THAT([&] { ServerConfig::Load(folder.Path() / "typo.yaml"); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(message)));
+    }
     EXPECT_THAT([&] { Server(folder.Path() / "typo.yaml", {}); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("not a database")));
 
