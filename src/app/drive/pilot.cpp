@@ -40,6 +40,10 @@ void Pilot::Step() {
 }
 
 void Pilot::Wait(float seconds) {
+    // Also refuses what is not a number, which fails every comparison.
+    if (!(seconds >= 0 && seconds <= kLongestWait)) {
+        throw PilotError(fmt::format("cannot wait {} seconds: the most is {}", seconds, kLongestWait));
+    }
     for (long frames = std::lround(seconds / frameSeconds_); frames > 0; --frames) Step();
 }
 

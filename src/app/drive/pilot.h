@@ -25,6 +25,8 @@ class Pilot {
 public:
     /// How long it waits for anything, in seconds of the stepped clock.
     static constexpr float kPatience = 30;
+    /// A day: the longest a script may wait, which no run of the stepped clock outlasts anyway.
+    static constexpr float kLongestWait = 24 * 60 * 60;
 
     explicit Pilot(const AppOptions& options);
     ~Pilot();
@@ -33,6 +35,7 @@ public:
 
     /// Runs one frame. Workers and new web requests are given real time first, so that the clock cannot outrun them.
     void Step();
+    /// Runs frames for that long; a time that is not from 0 to `kLongestWait` is a `PilotError`.
     void Wait(float seconds);
     /// Runs frames until `condition` holds, and says whether it did in time.
     bool WaitUntil(const std::function<bool()>& condition, float limitSeconds = kPatience);
