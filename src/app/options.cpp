@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
+#include "app/command_line.h"
 #include "engine/core/assets.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
@@ -15,6 +16,8 @@ namespace vantry {
 namespace {
 
 constexpr int kBadUsage = 2;
+constexpr int kFewestFps = 10;
+constexpr int kMostFps = 1000;
 
 std::filesystem::path DefaultDataDir() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -50,8 +53,11 @@ DateTime ParseDate(const std::string& text) {
 }
 
 std::string ParseServer(const std::string& url) {
-    if (!url.starts_with("http://") && !url.starts_with("https://")) {
-        throw CLI::ValidationError("--server", "expected an address that starts with http:// or https://");
+    const std::size_t scheme = url.find("://");
+    const std::string_view rest = scheme == std::string::npos ? "" : std::string_view(url).substr(scheme + 3);
+    const std::string_view host = rest.substr(0, rest.find_first_of(":/?#"));
+    if ((!url.starts_with("http://") && !url.starts_with("https://")) || host.empty()) {
+        throw CLI::ValidationError("--server", fmt::format("'{}' is not an address such as http://host:port", url));
     }
     return url.substr(0, url.find_last_not_of('/') + 1);
 }
@@ -68,18 +74,19 @@ void DeclareOptions(CLI::App& line, AppOptions& options) {
     };
     Environment& environment = options.environment;
     line.add_option("--data-dir", environment.dataDir, "Where saves live (default: the XDG data folder)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(CommandLine::NotEmpty());
     parsed("--platform", "android|iphone|desktop", environment.platform, ParsePlatform,
            "The device to behave as (default: android)");
     parsed("--server", "URL", environment.serverUrl, ParseServer, "A shared vantry-server, in place of the game's own");
     line.add_flag("--offline", environment.offline, "Behave as if there were no network");
     parsed("--size", "WxH", environment.screenSize, ParseSize,
            "The size of the window (default: its last, or one that fits the screen; 540x960 offscreen)");
-    line.add_option("--seed", environment.seed, "The source of every random choice")->type_name("N");
+    CommandLine::AddNumber<std::uint64_t>(line, "--seed", environment.seed, "The source of every random choice");
     parsed("--date", "2022-03-01T12:00", environment.date, ParseDate, "Pretend that it is this local time");
     parsed("--scene", "NAME", options.scene, ParseScene, "Start in this scene");
     line.add_flag("--debug", environment.debug, "Show the debug button and log more");
-    line.add_option("--fps", options.fps, "Frames a second")->check(CLI::Range(10, 1000))->type_name("N");
+    CommandLine::AddNumber<int>(line, "--fps", options.fps, "Frames a second", kFewestFps, kMostFps);
 }
 
 }  // namespace
@@ -94,9 +101,9 @@ int RunProgram(const Program& program, int argc, char** argv,
     CLI::App line(program.summary, program.name);
     line.set_version_flag("--version", program.name + " " + VANTRY_VERSION);
     DeclareOptions(line, options);
-    if (!program.fileHelp.empty()) line.add_option("FILE", file, program.fileHelp);
+    if (!program.fileHelp.empty()) line.add_option("FILE", file, program.fileHelp)->check(CommandLine::NotEmpty());
     try {
-        line.parse(argc, argv);
+        CommandLine::Parse(line, argc, argv);
         options.sizeGiven = line.count("--size") > 0;
         if (options.environment.dataDir.empty()) options.environment.dataDir = DefaultDataDir();
         if (options.environment.debug) Log::SetThreshold(Log::Level::Info);

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "app/command_line.h"
 #include "engine/core/assets.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
@@ -13,6 +14,7 @@
 #include "likeness.h"
 #include "pictures.h"
 #include "proof.h"
+#include "state/catalogue/catalogue.h"
 #include "workers.h"
 
 namespace vantry {
@@ -34,6 +36,7 @@ struct Request {
 /// The levels asked for, where "Level5-9" is a range; without any, all of them in the order of play.
 std::vector<std::string> KeysOf(const Request& request) {
     if (!request.options.assetOverlay.empty()) Assets::Overlay(request.options.assetOverlay);
+    ReadEveryCatalogue();
     std::vector<std::string> known;
     for (const std::string& name : Assets::List("levels")) known.push_back(name.substr(name.rfind('/') + 1));
     std::ranges::sort(known, {},
@@ -121,6 +124,9 @@ bool ListSimilar(const Request& request) {
 }
 
 int Run(int argc, char** argv) {
+    constexpr int kMostSeeds = 1000;
+    constexpr unsigned kMostJobs = 256;
+    constexpr std::size_t kMostShown = 100000;
     constexpr const char* kKeysHelp = "Level7, HardLevel3 or Level11-40 (default: all)";
     Request request;
     CLI::App line("Proves and draws Vantry's levels.", "vantry-levels");
@@ -134,29 +140,30 @@ int Run(int argc, char** argv) {
         check.add_flag("--all-orders", request.allOrders, "Also try the orders of all its pins and ropes");
     check.add_flag("--curve", request.curve, "Then print a table of how hard the levels are, world by world")
         ->needs(allOrders);
-    check.add_option("--seeds", request.moreSeeds, "Also play the solution with this many further seeds")
-        ->check(CLI::Range(0, 1000));
-    check.add_option("--jobs", request.jobs, "How many at once (default: every core)")->check(CLI::Range(1, 256));
+    CommandLine::AddNumber(check, "--seeds", request.moreSeeds, "Also play the solution with this many further seeds",
+                           0, kMostSeeds);
+    CommandLine::AddNumber(check, "--jobs", request.jobs, "How many at once (default: every core)", 1u, kMostJobs);
     check.add_option("KEY", request.keys, kKeysHelp);
 
     CLI::App& sheet = *line.add_subcommand("sheet", "Draw a contact sheet");
-    sheet.add_option("OUT", request.picture, "A PNG file")->required();
+    sheet.add_option("OUT", request.picture, "A PNG file")->required()->check(CommandLine::NotEmpty());
     sheet.add_option("KEY", request.keys, kKeysHelp);
 
     CLI::App& similar = *line.add_subcommand(
         "similar", "List the pairs of levels most alike; fail if one is too alike without a like: line");
     similar.add_option("--orders", request.orders, "The output of a check of all orders, to compare winning orders too")
         ->check(CLI::ExistingFile);
-    similar.add_option("--show", request.shown, "How many pairs to list (default: 30)");
+    CommandLine::AddNumber(similar, "--show", request.shown, "How many pairs to list (default: 30)",
+                           std::size_t{1}, kMostShown);
     similar.add_option("KEY", request.keys, kKeysHelp);
 
     CLI::App& film = *line.add_subcommand("film", "Draw one level being played, and print how it ended");
-    film.add_option("OUT", request.picture, "A PNG file")->required();
+    film.add_option("OUT", request.picture, "A PNG file")->required()->check(CommandLine::NotEmpty());
     film.add_option("KEY", request.keys, "The level")->required()->expected(1)->allow_extra_args(false);
     film.add_option("MOVE", request.moves, "As in a level's file (default: its solution)");
 
     try {
-        line.parse(argc, argv);
+        CommandLine::Parse(line, argc, argv);
     } catch (const CLI::Success& help) {
         return line.exit(help);
     }

@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "server/server.h"
 
 #include <fmt/format.h>
@@ -23,7 +24,7 @@ Address ParseAddress(const std::string& text) {
         }
         const char* end = text.data() + text.size();
         const auto parsed = std::from_chars(text.data() + colon + 1, end, address.port);
-        if (parsed.ec == std::errc() && parsed.ptr == end) return address;
+        if (parsed.ec == std::errc() && parsed.ptr == end && !address.host.empty()) return address;
     }
     throw std::runtime_error(fmt::format("--listen: '{}' is not HOST:PORT", text));
 }
@@ -55,14 +56,20 @@ int main(int argc, char** argv) {
     std::string database;
     std::string listen;
     std::string configFile;
-    cli.add_option("--db", database, "The database; created when missing")->type_name("FILE")->required();
+    using vantry::CommandLine::NotEmpty;
+    cli.add_option("--db", database, "The database; created when missing")
+        ->type_name("FILE")
+        ->required()
+        ->check(NotEmpty());
     cli.add_option("--listen", listen, "The address to serve; port 0 takes a free one")
         ->type_name("HOST:PORT")
         ->required();
-    cli.add_option("--config", configFile, "Remote values and country (see docs/server.md)")->type_name("FILE");
+    cli.add_option("--config", configFile, "Remote values and country (see docs/server.md)")
+        ->type_name("FILE")
+        ->check(NotEmpty());
 
     try {
-        cli.parse(argc, argv);
+        vantry::CommandLine::Parse(cli, argc, argv);
         ServeUntilStopped(database, listen, configFile);
         return EXIT_SUCCESS;
     } catch (const CLI::Success& help) {
