@@ -7,7 +7,7 @@
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scenes.h"
 #include "server/server.h"
-#include "state/catalogue/country_code.h"
+#include "state/catalogue/catalogue.h"
 
 namespace vantry {
 namespace {
@@ -29,8 +29,10 @@ App::App(const AppOptions& options) : engine_(options.environment), firstScene_(
     if (!options.assetOverlay.empty()) Assets::Overlay(options.assetOverlay);
     RegisterComponents();
     // What other packages must provide is looked for now, so that a missing one is a line at start, not a flood later.
+    // So are the catalogues (the country table finds its flags in a package): a damaged one stops here at its first
+    // error, not in each place that reads it during play.
     LoadFonts();
-    CountryCode::Instance();
+    ReadEveryCatalogue();
     StartOwnServer(Service<Environment>());
 }
 

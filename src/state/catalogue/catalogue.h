@@ -21,4 +21,8 @@ const T& LoadCatalogue(std::string_view name) {
     return Provide<T>(std::move(catalogue));
 }
 
+/// Reads every catalogue now, so that a damaged one stops the game before it starts, with its file and line, rather
+/// than failing each of the many places that read it during play.
+void ReadEveryCatalogue();
+
 }  // namespace vantry
