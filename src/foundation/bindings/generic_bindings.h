@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cmath>
+#include <optional>
+
+#include "engine/core/quaternion.h"
 #include "foundation/bindings/converters.h"
 #include "foundation/bindings/filters.h"
 
@@ -45,6 +49,46 @@ struct Side {
     Setter<T> set;
 };
 
+/// How far apart two components of unit rotations may lie and still be one rotation: a few steps of a float near 1.
+inline constexpr float kSameRotation = 1e-6f;
+
+/// Whether a binding takes `next` for a repeat of `last`. Not-a-number repeats not-a-number, and rotations are compared
+/// as rotations: q and -q are one, and a half turn read back as minus a half turn differs only by rounding. Otherwise
+/// a polled side holding either would be written back every frame.
+template <class T>
+bool Repeats(const T& last, const T& next) {
+    if constexpr (std::is_floating_point_v<T>) {
+        return last == next || (std::isnan(last) && std::isnan(next));
+    } else if constexpr (std::same_as<T, Quaternion>) {
+        const auto near = [](const Quaternion& a, const Quaternion& b) {
+            for (int i = 0; i < 4; ++i) {
+                if (!(std::abs(a[i] - b[i]) <= kSameRotation) && !Repeats(a[i], b[i])) return false;
+            }
+            return true;
+        };
+        return near(last, next) || near(last, -next);
+    } else if constexpr (requires { typename T::value_type; T::length(); }) {
+        for (int i = 0; i < T::length(); ++i) {
+            if (!Repeats(last[i], next[i])) return false;
+        }
+        return true;
+    } else if constexpr (std::same_as<T, Color>) {
+        return Repeats(last.r, next.r) && Repeats(last.g, next.g) && Repeats(last.b, next.b) && Repeats(last.a, next.a);
+    } else {
+        return last == next;
+    }
+}
+
+/// The values of `stream` less those that repeat the one before.
+template <class T>
+Observable<T> DropRepeated(const Observable<T>& stream) {
+    return stream.template Transform<T>([last = std::optional<T>()](const T& value, const Observer<T>& out) mutable {
+        if (last && Repeats(*last, value)) return;
+        last = value;
+        out.OnNext(value);
+    });
+}
+
 /// Keeps a target A in step with a source B, and unless one-way writes the changes of A back. Repeats are dropped in
 /// each direction. The handle ends the binding; nothing else does.
 namespace GenericBindings {
@@ -52,7 +96,7 @@ namespace GenericBindings {
 /// The forward direction alone.
 template <class T>
 Subscription Follow(Setter<T> target, const Observable<T>& source, const FilterList<T>& filters) {
-    return Extensions::ApplyInputFilters(source, filters).DropRepeats().Subscribe(std::move(target));
+    return DropRepeated(Extensions::ApplyInputFilters(source, filters)).Subscribe(std::move(target));
 }
 
 /// The binding that every `Bind` makes; `toA` and `toB` convert between the two sides.
@@ -66,7 +110,7 @@ Subscription Join(const Side<A>& a, const Side<B>& b, BindingTypes bindingTypes,
     if (oneWay) return forward;
 
     const SubscriptionGroup both;
-    both.Add(Extensions::ApplyOutputFilters(a.values, filters).DropRepeats().Map(toB).Subscribe(b.set));
+    both.Add(DropRepeated(Extensions::ApplyOutputFilters(a.values, filters)).Map(toB).Subscribe(b.set));
     both.Add(forward);
     return both.Handle();
 }

@@ -59,9 +59,12 @@ Observable<T> Loop(const Observable<T>& source, std::optional<int> repeatCount =
 template <class T>
 using RoutineFactory = std::function<FrameStep(Observer<T> observer, Subscription token)>;
 
-/// Delivers `initialValue` and builds the routine. A step that throws disposes the subscription.
+/// Delivers `initialValue` and builds the routine. A step that throws disposes the subscription. What the routine
+/// sends after the subscriber has disposed (a cancelled play's completion) still reaches the subscriber, until the
+/// routine ends the stream.
 template <class T>
 FrameStep BeginRoutine(const RoutineFactory<T>& coroutine, const T& initialValue, const Observer<T>& out) {
+    out.ListenAfterDisposal();
     out.OnNext(initialValue);
     return [step = coroutine(out, out.Handle()), token = out.Handle()]() mutable {
         try {

@@ -105,6 +105,40 @@ TEST_F(ObjectBindingsTest, TriggersFireOnEveryChangeAndThoseByIdResetTheirSource
     EXPECT_EQ(fired, (std::map<int, int>{{AnimatorParameter("jump").id, 2}, {1, 3}, {2, 3}}));
     EXPECT_TRUE(byName.Value());
     EXPECT_FALSE(byId.Value() || polled);
+
+    // A source that holds true when bound sets the trigger once, and is reset.
+    const ReactiveProperty<bool> armed(true);
+    BindTriggerTo(animator, 3, armed);
+    EXPECT_EQ(fired[3], 1);
+    EXPECT_FALSE(armed.Value());
+}
+
+TEST_F(ObjectBindingsTest, ATwoWayBindingSettlesOnARotationOrANumberThatReadsBackDifferently) {
+    // A transform reads a half turn and more back as another form of the same rotation.
+    for (const float degrees : {90.f, 180.f, 200.f, 300.f}) {
+        SceneObject& turned = Build("{}");
+        const ReactiveProperty<Quaternion> rotation(FromEuler({0, 0, degrees}));
+        int writes = 0;
+        const ScopedSubscription counted = rotation.Subscribe([&](const Quaternion&) { ++writes; });
+        const ScopedSubscription binding = TransformExtensions::BindRotationTo(turned, rotation, TwoWay);
+        RunFrames(5);
+        writes = 0;
+        RunFrames(5);
+        EXPECT_EQ(writes, 0) << degrees;
+        EXPECT_NEAR(std::abs(glm::dot(rotation.Value(), FromEuler({0, 0, degrees}))), 1, 1e-6) << degrees;
+    }
+
+    float source = std::nanf("");
+    int sourceWrites = 0;
+    GenericBindings::Bind<float>(
+        [] { return std::nanf(""); }, [](float) {}, [&] { return source; },
+        [&](float value) {
+            source = value;
+            ++sourceWrites;
+        },
+        TwoWay);
+    RunFrames(5);
+    EXPECT_EQ(sourceWrites, 1);
 }
 
 }  // namespace

@@ -45,6 +45,12 @@ TEST_F(ReactiveTest, ThePerFrameSourceLeavesEndingToItsRoutine) {
     EXPECT_THAT(record.OnNextValues(), ElementsAre(0, 1, 2));
     EXPECT_EQ(record.OnCompletedCount(), 1);
 
+    // A subscriber with handlers hears the farewell as well.
+    int farewells = 0;
+    FromMicroCoroutineWithInitialValue(Count, 0).Subscribe([](int) {}, {}, [&] { ++farewells; }).Dispose();
+    RunFrames(2);
+    EXPECT_EQ(farewells, 1);
+
     EXPECT_THAT(Record(FromCoroutineWithInitialValue(Count, 0)).OnNextValues(), ElementsAre(0, 1));
     EXPECT_THROW(Record(FromMicroCoroutineWithInitialValue(Count, 0, FramePass{3})), InvalidArgumentError);
 }
