@@ -11,6 +11,11 @@ namespace vantry {
 template <class Enum>
 inline constexpr int kEnumLimit = 40;
 
+/// True for an enumeration stored as a plain 32-bit number whose readers give a meaning to every number: then a stored
+/// number without a name loads as it stands, where for other enumerations it is an error.
+template <class Enum>
+inline constexpr bool kEnumTakesAnyNumber = false;
+
 namespace detail {
 
 /// The compiler spells out a template's arguments in its signature: "... value = Color::Red]", or "(Color)7]" for a

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/text.h"
 #include "engine/core/type_name.h"
 #include "engine/scene/component.h"
 
@@ -71,8 +72,11 @@ void ReadField(const Node& node, Rect& value) {
     value = {{sides[0], sides[1]}, {sides[2], sides[3]}};
 }
 
-int detail::ReadEnum(const Node& node, std::span<const std::string_view> names) {
+int detail::ReadEnum(const Node& node, std::span<const std::string_view> names, bool anyNumber) {
     const std::string& text = node.Text();
+    if (anyNumber) {
+        if (const auto number = ParseNumber<std::int32_t>(text)) return *number;
+    }
     std::vector<std::string_view> known;
     for (std::size_t value = 0; value < names.size(); ++value) {
         if (names[value].empty()) continue;

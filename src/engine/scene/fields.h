@@ -60,7 +60,8 @@ inline constexpr bool kIsArray = false;
 template <class T, std::size_t size>
 inline constexpr bool kIsArray<std::array<T, size>> = true;
 
-int ReadEnum(const Node& node, std::span<const std::string_view> names);
+/// With `anyNumber`, a number without a name is taken as it stands.
+int ReadEnum(const Node& node, std::span<const std::string_view> names, bool anyNumber);
 
 /// The object that a reference names, seen from `origin`, and which of its components of the wanted type is meant.
 std::pair<SceneObject*, std::size_t> ResolveReference(const Node& node, const SceneObject* origin);
@@ -166,7 +167,7 @@ void Fields::ReadValue(const Node& node, T& value, const SceneObject* origin) {
         value.Describe(fields);
         for (const auto& [key, item] : node.Entries()) fields.Read(key, item, origin);
     } else if constexpr (std::is_enum_v<T>) {
-        value = static_cast<T>(detail::ReadEnum(node, kEnumNames<T>));
+        value = static_cast<T>(detail::ReadEnum(node, kEnumNames<T>, kEnumTakesAnyNumber<T>));
     } else if constexpr (std::integral<T>) {
         if (!std::in_range<T>(node.Integer())) node.Fail("the number is out of range");
         value = static_cast<T>(node.Integer());

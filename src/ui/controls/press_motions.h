@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/enum_names.h"
+
 #include <string_view>
 
 #include "engine/scene/scene_object.h"
@@ -166,3 +168,9 @@ using StoredMotion = StoredChoice<IMotion, MotionImmediate, MotionEase, MotionCu
 void PrepareMotion(StoredMotion& motion, EUIMotionType type);
 
 }  // namespace vantry::Kestrune::Panelkit
+
+// Stored as plain numbers; the readers say what a number without a name does.
+namespace vantry {
+template <>
+inline constexpr bool kEnumTakesAnyNumber<Kestrune::Panelkit::EUIMotionType> = true;
+}  // namespace vantry

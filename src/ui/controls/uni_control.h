@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/enum_names.h"
+
 #include "engine/widgets/label.h"
 #include "engine/widgets/selectable.h"
 #include "ui/controls/press_motions.h"
@@ -118,3 +120,9 @@ private:
 };
 
 }  // namespace vantry::Kestrune::Panelkit
+
+// Stored as plain numbers; the readers say what a number without a name does.
+namespace vantry {
+template <>
+inline constexpr bool kEnumTakesAnyNumber<Kestrune::Panelkit::EPivot> = true;
+}  // namespace vantry

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/enum_names.h"
+
 #include "engine/scene/component.h"
 
 namespace vantry {
@@ -24,4 +26,10 @@ private:
     Ref<RawImage> image_;
 };
 
+}  // namespace vantry
+
+// Stored as plain numbers; the readers say what a number without a name does.
+namespace vantry {
+template <>
+inline constexpr bool kEnumTakesAnyNumber<ImageClamp::EDirection> = true;
 }  // namespace vantry

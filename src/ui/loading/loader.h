@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/enum_names.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -141,4 +143,12 @@ private:
 };
 
 }  // namespace Kestrune::Loading
+}  // namespace vantry
+
+// Stored as plain numbers; the readers say what a number without a name does.
+namespace vantry {
+template <>
+inline constexpr bool kEnumTakesAnyNumber<Kestrune::Loading::ELoadingType> = true;
+template <>
+inline constexpr bool kEnumTakesAnyNumber<Kestrune::Loading::ECompleteType> = true;
 }  // namespace vantry

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/enum_names.h"
+
 #include <array>
 
 #include "engine/widgets/ui_rect.h"
@@ -78,3 +80,9 @@ class ProgressPosition final : public TweenedProgressMode {
 };
 
 }  // namespace vantry::Kestrune::Panelkit
+
+// Stored as plain numbers; the readers say what a number without a name does.
+namespace vantry {
+template <>
+inline constexpr bool kEnumTakesAnyNumber<Kestrune::Panelkit::BarDirections> = true;
+}  // namespace vantry

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/enum_names.h"
+
 #include <memory>
 #include <optional>
 
@@ -79,3 +81,9 @@ public:
 };
 
 }  // namespace vantry::Kestrune::Panelkit
+
+// Stored as plain numbers; the readers say what a number without a name does.
+namespace vantry {
+template <>
+inline constexpr bool kEnumTakesAnyNumber<Kestrune::Panelkit::ProgressMode> = true;
+}  // namespace vantry

@@ -99,6 +99,15 @@ TEST_F(ControlsTest, StoredSettingsAreClonedButHoldOnlyForTheirOwnClass) {
     ShowButton(stored + "LateCurve");
     EXPECT_EQ(button->Motion()->PercentScaleDown(), Vec3(1.15f, 1.15f, 1));
     EXPECT_THROW(ShowButton("_motion: {class: Wobble}"), AssetError);
+
+    // A stored kind or pivot without a name loads; the kind chooses no motion, so none plays.
+    ShowButton("isMotion: true, motionType: 2, pivot: 0");
+    EXPECT_EQ(button->Motion(), nullptr);
+    EXPECT_EQ(static_cast<int>(button->Pivot()), 0);
+    Press(kOn);
+    EXPECT_EQ(Watch(), Vec2(2, 2));
+    Lift(kOn);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ControlsTest, AButtonHiddenOrDestroyedInMidMotionLeavesNothingBehind) {

@@ -94,6 +94,11 @@ TEST_F(ProgressBarTest, GuardsStopAtTheEndsAndOnlyAResetChangesTheRange) {
 TEST_F(ProgressBarTest, MisuseIsAnErrorAndAnEmptyRangeShowsNothing) {
     EXPECT_THROW(Bar("").Increase(1), InvalidOperationError);
     EXPECT_THROW(Bar("delayedBar: back").Initialized(0, 1), InvalidOperationError);
+    // A stored mode without a name loads, but shows nothing; a direction without a name is a vertical one.
+    EXPECT_THROW(Bar("mode: 3").Initialized(0, 1), InvalidOperationError);
+    UniProgressBar& upright = Bar("direction: 5");
+    upright.Initialized(0, 1);
+    EXPECT_EQ(upright.foregroundBar->Object().LocalScale(), Vec2(1, 0));
 
     UniProgressBar& bar = Bar("mode: FillAmount");
     bar.Initialized(0, 0);
