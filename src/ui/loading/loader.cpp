@@ -41,7 +41,7 @@ void Loader::Describe(Fields& fields) {
     fields("processTemplate", processTemplate);
     fields("canvasGroupProcessBar", canvasGroupProcessBar);
     fields("timeFadeProcessBar", timeFadeProcessBar);
-    fields("loadComplete", loadComplete);
+    fields("_loadComplete", _loadComplete);
     fields("rootUi", rootUi);
     fields("fadeImageCanvas", fadeImageCanvas);
     fields("canvasLoading", canvasLoading);
@@ -91,7 +91,12 @@ void Loader::Replace(Subscription& slot, Routine routine) {
 }
 
 Routine Loader::RunLoad(std::string scene, LoadMode mode, std::string subScene, LoadWork work) {
-    SetupLoad(scene, mode, subScene);
+    const bool withSubScene = !subScene.empty();
+    if (withSubScene) {
+        SetupLoadSubType(std::move(scene), mode, std::move(subScene));
+    } else {
+        SetupLoad(std::move(scene), mode);
+    }
     if (loadingType == ELoadingType::Fake) {
         // The bar cannot fill before the work is done, so waiting for the bar is waiting for both.
         Replace(work_, PauseFor(work));
@@ -102,19 +107,35 @@ Routine Loader::RunLoad(std::string scene, LoadMode mode, std::string subScene, 
     }
     // The engine has logged why; taking the screen away would leave the player looking at nothing.
     if (operation_->failed) co_return;
-    OnFinish();
-    if (subOperation_) subOperation_->allowActivation = true;
+    if (withSubScene) {
+        OnCompleteWaitAllSubType();
+    } else {
+        OnCompleteWait();
+    }
 }
 
-void Loader::SetupLoad(std::string scene, LoadMode mode, std::string subScene) {
+void Loader::SetupLoad(std::string scene, LoadMode mode) {
     // What is left of an earlier load must neither end this one nor take its screen away.
     work_.Dispose();
     release_.Dispose();
+    subOperation_ = nullptr;
 
     SetupUi();
-    finishLoad_ = false;
+    Clear();
+    StartAsyncOperation(std::move(scene), mode);
+}
+
+void Loader::SetupLoadSubType(std::string scene, LoadMode mode, std::string subScene) {
+    SetupLoad(std::move(scene), mode);
+    SubStartAsyncOperation(std::move(subScene));
+}
+
+void Loader::StartAsyncOperation(std::string scene, LoadMode mode) {
     operation_ = LoadHeld(std::move(scene), mode);
-    subOperation_ = subScene.empty() ? nullptr : LoadHeld(std::move(subScene), LoadMode::Additive);
+}
+
+void Loader::SubStartAsyncOperation(std::string subScene) {
+    subOperation_ = LoadHeld(std::move(subScene), LoadMode::Additive);
 }
 
 Routine Loader::PauseFor(LoadWork work) {
@@ -126,6 +147,16 @@ Routine Loader::PauseFor(LoadWork work) {
 void Loader::OnFinish() {
     finishLoad_ = true;
     LoadComplete().OnFinish(*this);
+}
+
+void Loader::OnCompleteWait() {
+    if (!finishLoad_) OnFinish();
+}
+
+void Loader::OnCompleteWaitAllSubType() {
+    if (finishLoad_) return;
+    OnFinish();
+    subOperation_->allowActivation = true;
 }
 
 Routine Loader::LoadNextSceneIe() {

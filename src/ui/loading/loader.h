@@ -58,7 +58,7 @@ public:
     float timeFadeProcessBar = 0.2f;
 
     /// The prompt and the button of the `AnyKey` ending.
-    std::optional<LoadAnyKeyComplete> loadComplete;
+    std::optional<LoadAnyKeyComplete> _loadComplete;
     /// The screen: on while loading, off after the release. Required.
     Ref<SceneObject> rootUi;
     /// The full-screen cover. Required.
@@ -108,9 +108,18 @@ private:
 
     // The load, in loader.cpp.
     Routine RunLoad(std::string scene, LoadMode mode, std::string subScene, LoadWork work);
-    void SetupLoad(std::string scene, LoadMode mode, std::string subScene);
+    void SetupLoad(std::string scene, LoadMode mode);
+    /// Also loads `subScene` beside it, held likewise.
+    void SetupLoadSubType(std::string scene, LoadMode mode, std::string subScene);
+    void StartAsyncOperation(std::string scene, LoadMode mode);
+    void SubStartAsyncOperation(std::string subScene);
     Routine PauseFor(LoadWork work);
     void OnFinish();
+    /// The ending, unless it has come already.
+    void OnCompleteWait();
+    /// The same, and then the scene loaded beside may activate.
+    void OnCompleteWaitAllSubType();
+    void Clear() { finishLoad_ = false; }
     Routine LoadNextSceneIe();
     void Dispose();
 

@@ -38,14 +38,14 @@ Routine Fade(Ref<CanvasGroup> group, float delay, float target, float speed) {
 }  // namespace
 
 void Loader::InitializeLoadComplete() {
-    if (completeType == ECompleteType::AnyKey && !loadComplete) loadComplete.emplace();
+    if (completeType == ECompleteType::AnyKey && !_loadComplete) _loadComplete.emplace();
 }
 
 ILoadComplete& Loader::LoadComplete() {
     if (completeType == ECompleteType::Instant) return instantComplete_;
     InitializeLoadComplete();
-    if (!loadComplete) throw InvalidOperationError("the loading screen has no completion object");
-    return *loadComplete;
+    if (!_loadComplete) throw InvalidOperationError("the loading screen has no completion object");
+    return *_loadComplete;
 }
 
 void Loader::SetupUi() {

@@ -134,7 +134,7 @@ TEST_F(LoaderTest, AFailedActionOrSceneLeavesTheScreenUp) {
 }
 
 TEST_F(LoaderTest, TheAnyKeyEndingWaitsForATapAndKeepsTheSubScene) {
-    Make("completeType: AnyKey, loadComplete: {objectAnyKey: prompt, detect: detect}");
+    Make("completeType: AnyKey, _loadComplete: {objectAnyKey: prompt, detect: detect}");
     const auto tap = [&] {
         Service<Input>().PostTap({270, 480});
         RunFrames(3);
