@@ -22,19 +22,30 @@ Routine Recycle::InitCoroutine(Action onInitialized) {
     if (onInitialized) onInitialized();
 }
 
-Vec2 Recycle::OnValueChangedListener(Vec2 direction) {
+bool Recycle::CanRecycle() const {
     const auto isLive = [](const Cell& cell) { return bool(cell.view); };
-    if (recycling_ || pool_.empty() || !std::ranges::all_of(pool_, isLive)) return Vec2(0);
+    return !recycling_ && !pool_.empty() && std::ranges::all_of(pool_, isLive);
+}
 
+Vec2 Recycle::Recycled(void (Recycle::*step)()) {
+    if (!CanRecycle()) return Vec2(0);
     // The data source may throw, and the list must go on scrolling afterwards.
     recycling_ = true;
-    Guarded("the data source of a list", [&] {
-        const float travel = glm::dot(direction, Offset(1, 0));
-        if (travel < 0) RecycleForward();
-        if (travel > 0) RecycleBackward();
-    });
+    if (step) Guarded("the data source of a list", [&] { (this->*step)(); });
     recycling_ = false;
     return FitContent();
+}
+
+Vec2 VerticalRecycle::OnValueChangedListener(Vec2 direction) {
+    if (direction.y > 0) return RecycleTopToBottom();
+    if (direction.y < 0) return RecycleBottomToTop();
+    return Refit();
+}
+
+Vec2 HorizontalRecycle::OnValueChangedListener(Vec2 direction) {
+    if (direction.x < 0) return RecycleLeftToRight();
+    if (direction.x > 0) return RecycleRightToleft();
+    return Refit();
 }
 
 Vec2 Recycle::Offset(float along, float across) const {

@@ -36,13 +36,23 @@ public:
 
     /// Rewinds the content and, a frame later when sizes are known, replaces the pool and calls `onInitialized`.
     /// This must outlive the routine.
-    Routine InitCoroutine(Action onInitialized);
+    virtual Routine InitCoroutine(Action onInitialized);
 
     /// Recycles after the content has moved by `direction`, and returns the shift that it gave the content.
-    Vec2 OnValueChangedListener(Vec2 direction);
+    virtual Vec2 OnValueChangedListener(Vec2 direction) = 0;
 
 protected:
     Recycle(EScrollDirection direction, const RecycleSettings& settings);
+
+    /// False while the pool is missing or a step is under way: then nothing may be recycled.
+    bool CanRecycle() const;
+    /// Moves the cells that have left the view at the start of the list to its end, with the next items, and
+    /// returns the shift that this gave the content.
+    Vec2 RecycleTowardEnd() { return Recycled(&Recycle::RecycleForward); }
+    /// Moves the cells that have left the view at the end back to the start, with the items before.
+    Vec2 RecycleTowardStart() { return Recycled(&Recycle::RecycleBackward); }
+    /// Fits the content to the pool without moving a cell to the other end.
+    Vec2 Refit() { return Recycled(nullptr); }
 
 private:
     struct Cell {
@@ -76,6 +86,7 @@ private:
     void Show(const Cell& cell, int item) const;
     void RecycleForward();
     void RecycleBackward();
+    Vec2 Recycled(void (Recycle::*step)());
     /// Fits the content to the lines that the pool is on, and returns how far that moved it.
     Vec2 FitContent();
 
@@ -97,12 +108,22 @@ private:
 class VerticalRecycle final : public Recycle {
 public:
     explicit VerticalRecycle(const RecycleSettings& settings) : Recycle(EScrollDirection::Vertical, settings) {}
+
+    /// Content that moved up takes the top rows to the bottom; content that moved down, the reverse.
+    Vec2 OnValueChangedListener(Vec2 direction) override;
+    Vec2 RecycleTopToBottom() { return RecycleTowardEnd(); }
+    Vec2 RecycleBottomToTop() { return RecycleTowardStart(); }
 };
 
 /// Recycles the columns of a list that runs to the right.
 class HorizontalRecycle final : public Recycle {
 public:
     explicit HorizontalRecycle(const RecycleSettings& settings) : Recycle(EScrollDirection::Horizontal, settings) {}
+
+    /// Content that moved left takes the left columns to the right; content that moved right, the reverse.
+    Vec2 OnValueChangedListener(Vec2 direction) override;
+    Vec2 RecycleLeftToRight() { return RecycleTowardEnd(); }
+    Vec2 RecycleRightToleft() { return RecycleTowardStart(); }
 };
 
 }  // namespace vantry::Vesk::UI
