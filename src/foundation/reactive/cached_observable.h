@@ -6,6 +6,18 @@
 
 namespace vantry::Fluxtide {
 
+/// A stream that remembers what its source sent.
+template <class T>
+class ICachedObservable {
+public:
+    /// The latest value remembered, or the type's default.
+    virtual T Value() const = 0;
+    virtual Subscription Subscribe(const Observer<T>& observer) const = 0;
+
+protected:
+    ~ICachedObservable() = default;
+};
+
 /// How much of its source a `CachedObservable` remembers.
 enum class CacheDepth { Latest, All };
 
@@ -13,12 +25,14 @@ enum class CacheDepth { Latest, All };
 /// What the source sends while it is being connected is not remembered. Of the subscribers present when the source
 /// ends, only the first hears a completion and none an error; newcomers hear either. Copies share one cache.
 template <class T, CacheDepth Depth>
-class CachedObservable : public Observable<T> {
+class CachedObservable : public Observable<T>, public ICachedObservable<T> {
 public:
     explicit CachedObservable(Observable<T> source) : CachedObservable(source, {}, std::make_shared<Cache>()) {}
 
-    /// The latest value remembered, or the type's default.
-    T Value() const { return cache_->values.empty() ? T() : T(cache_->values.back()); }
+    T Value() const override { return cache_->values.empty() ? T() : T(cache_->values.back()); }
+
+    using Observable<T>::Subscribe;
+    Subscription Subscribe(const Observer<T>& observer) const override { return this->Feed(observer); }
 
 private:
     struct Cache {

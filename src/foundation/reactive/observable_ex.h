@@ -76,20 +76,47 @@ FrameStep BeginRoutine(const RoutineFactory<T>& coroutine, const T& initialValue
     };
 }
 
+}  // namespace vantry::Fluxtide::ObservableEx
+
+namespace vantry::Fluxtide {
+
 /// The per-frame source: `initialValue` during the subscription, then whatever the routine sends, stepped once in
 /// each pass of `frameCountType`.
 template <class T>
-Observable<T> FromMicroCoroutineWithInitialValue(std::type_identity_t<RoutineFactory<T>> coroutine, T initialValue,
-                                                 FramePass frameCountType = FramePass::Update) {
-    return Observable<T>(
-        [=](const Observer<T>& out) { RunEachFrame(frameCountType, BeginRoutine(coroutine, initialValue, out)); });
-}
+class FromMicroCoroutineWithInitialValueObservable : public Observable<T> {
+public:
+    FromMicroCoroutineWithInitialValueObservable(ObservableEx::RoutineFactory<T> coroutine, T initialValue,
+                                                 FramePass frameCountType)
+        : Observable<T>([=](const Observer<T>& out) {
+              RunEachFrame(frameCountType, ObservableEx::BeginRoutine(coroutine, initialValue, out));
+          }) {}
+};
 
 /// As the per-frame source, but the routine takes its first step during the subscription and its second in the next
 /// frame, as an engine routine does.
 template <class T>
-Observable<T> FromCoroutineWithInitialValue(std::type_identity_t<RoutineFactory<T>> coroutine, T initialValue) {
-    return Observable<T>([=](const Observer<T>& out) { StartNow(BeginRoutine(coroutine, initialValue, out)); });
+class FromCoroutineWithInitialValueObservable : public Observable<T> {
+public:
+    FromCoroutineWithInitialValueObservable(ObservableEx::RoutineFactory<T> coroutine, T initialValue)
+        : Observable<T>([=](const Observer<T>& out) {
+              StartNow(ObservableEx::BeginRoutine(coroutine, initialValue, out));
+          }) {}
+};
+
+}  // namespace vantry::Fluxtide
+
+namespace vantry::Fluxtide::ObservableEx {
+
+template <class T>
+FromMicroCoroutineWithInitialValueObservable<T> FromMicroCoroutineWithInitialValue(
+    std::type_identity_t<RoutineFactory<T>> coroutine, T initialValue, FramePass frameCountType = FramePass::Update) {
+    return {std::move(coroutine), std::move(initialValue), frameCountType};
+}
+
+template <class T>
+FromCoroutineWithInitialValueObservable<T> FromCoroutineWithInitialValue(
+    std::type_identity_t<RoutineFactory<T>> coroutine, T initialValue) {
+    return {std::move(coroutine), std::move(initialValue)};
 }
 
 }  // namespace vantry::Fluxtide::ObservableEx

@@ -16,18 +16,35 @@ struct Tensed {
     bool operator==(const Tensed&) const = default;
 };
 
+/// What a phase-tagged stream of T carries: bare phases for `void`, tagged values otherwise.
+template <class T>
+using TenseNotification = std::conditional_t<std::is_void_v<T>, Tense, Tensed<T>>;
+
+/// A receiver of a phase-tagged stream: an observer or a subject.
+template <class Receiver, class T = void>
+concept ITenseObserver = ObserverOf<std::remove_cvref_t<Receiver>, TenseNotification<T>>;
+
+/// A phase-tagged stream.
+template <class T = void>
+using ITenseObservable = Observable<TenseNotification<T>>;
+
+/// A phase-tagged stream fed by hand, and so both of the above.
+template <class T = void>
+using ITenseSubject = Subject<TenseNotification<T>>;
+
 /// One subject for all three phases; each listener picks its own. `TenseSubject<>` carries bare phases.
 template <class T = void>
-using TenseSubject = Subject<std::conditional_t<std::is_void_v<T>, Tense, Tensed<T>>>;
+using TenseSubject = ITenseSubject<T>;
 
 /// Sending: `Do(subject, 0.5f)`, or `Do(subject)` for a bare phase.
 inline namespace TenseObserverExtensions {
 
-void On(ObserverOf<Tense> auto&& observer, Tense tense) {
+void On(ITenseObserver auto&& observer, Tense tense) {
     observer.OnNext(tense);
 }
 
 template <template <class> class Receiver, class T>
+requires ITenseObserver<Receiver<Tensed<T>>, T>
 void On(const Receiver<Tensed<T>>& observer, std::type_identity_t<T> value, Tense tense) {
     observer.OnNext({std::move(value), tense});
 }
@@ -47,6 +64,7 @@ void Did(auto&& observer, const auto&... value) {
 /// Listening: the values of one phase.
 inline namespace TenseObservableExtensions {
 
+// `ITenseObservable<T>`, spelt out so that T can be deduced.
 template <class T>
 Observable<T> When(const Observable<Tensed<T>>& stream, Tense tense) {
     return stream.template Transform<T>([tense](const Tensed<T>& tagged, const Observer<T>& out) {
@@ -54,7 +72,7 @@ Observable<T> When(const Observable<Tensed<T>>& stream, Tense tense) {
     });
 }
 
-inline Observable<UnitValue> When(const Observable<Tense>& stream, Tense tense) {
+inline Observable<UnitValue> When(const ITenseObservable<>& stream, Tense tense) {
     return stream.Filter([tense](Tense sent) { return sent == tense; }).MapTo(UnitValue{});
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/reactive/empty_behavior_subject.h"
 #include "foundation/reactive/observable_ex.h"
+#include "foundation/reactive/pause_observable.h"
 #include "foundation/reactive/subject_property.h"
 #include "foundation/reactive/tense.h"
 #include "support/engine_test.h"
@@ -29,7 +30,8 @@ TEST_F(ReactiveTest, ASubjectPropertyAnnouncesEveryAssignmentAndReplaysNone) {
     EXPECT_FALSE(property.HasValue());
 
     property.SetValue(5);
-    property.OnNext(5);
+    const ISubjectProperty<int>& shared = property;
+    shared.OnNext(5);
     EXPECT_TRUE(property.HasValue());
     EXPECT_THAT(early.OnNextValues(), ElementsAre(5, 5));
     EXPECT_THAT(Record(property).OnNextValues(), IsEmpty());
@@ -93,6 +95,22 @@ TEST_F(ReactiveTest, SmallOperators) {
     EXPECT_THAT(Record(Loop(numbers, 2)).OnNextValues(), ElementsAre(0, 1, 2, 0, 1, 2));
     EXPECT_THAT(Record(Loop(numbers, 0)).OnNextValues(), IsEmpty());
     EXPECT_THAT(Record(Range(Returns<float>({5, 15, 25}), 10, 20)).OnNextValues(), ElementsAre(0, 0.5f, 1));
+}
+
+TEST_F(ReactiveTest, AShutValveHoldsTheLatestValuesUntilItOpens) {
+    const Subject<int> source;
+    const Subject<bool> valve;
+    const auto record = Record(PauseObservable<int>(source, valve, false, 2));
+    for (int value : {1, 2, 3}) source.OnNext(value);
+    source.OnCompleted();
+    EXPECT_THAT(record.OnNextValues(), IsEmpty());
+    EXPECT_EQ(record.OnCompletedCount(), 0);
+    valve.OnNext(true);
+    EXPECT_THAT(record.OnNextValues(), ElementsAre(2, 3));
+    EXPECT_EQ(record.OnCompletedCount(), 1);
+
+    const auto open = Record(PauseObservable<int>(Returns<int>({4, 5}), Subject<bool>(), true, 0));
+    EXPECT_THAT(open.OnNextValues(), ElementsAre(4, 5));
 }
 
 TEST_F(ReactiveTest, AnEmptyBehaviorSubjectReplaysItsLatestAndEndsWithAnySubscription) {
