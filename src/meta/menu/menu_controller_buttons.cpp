@@ -1,10 +1,8 @@
-#include "engine/web/browser.h"
 #include "meta/menu/menu_controller.h"
 #include "meta/popups/game_popup.h"
 #include "meta/popups/rewards/weekly_skin.h"
 #include "meta/popups/skins/popup_skin.h"
 #include "services/analytics/lumen_analytic.h"
-#include "state/catalogue/config.h"
 #include "state/data/data.h"
 #include "state/data/utils.h"
 #include "state/save/data_controller.h"
@@ -88,10 +86,7 @@ void MenuController::OnLeaderboardButtonPressed() {
 }
 
 void MenuController::OnFacebookButtonPressed() {
-    Hub().ShowPopupGotoFacebook(SoundClickButton, [] {
-        SoundClickButton();
-        OpenUrl(Config::Instance().LinkGroupFacebook());
-    });
+    Hub().ShowPopupGotoFacebook(SoundClickButton, SoundClickButton);
 }
 
 void MenuController::OnCastleButtonPressed() {

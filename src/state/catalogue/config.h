@@ -56,7 +56,6 @@ struct Config {
     static const std::string& AdmobRewardedId() { return Instance().admobAndroidRewardedId; }
     /// Also true in a run started with `--debug`.
     static bool IsDebug();
-    const std::string& LinkGroupFacebook() const { return linkGroupFacebook; }
 
     /// The indices of the designed levels that may be replayed, ascending.
     std::vector<int> ReplayableLevels() const;

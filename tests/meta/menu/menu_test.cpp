@@ -10,6 +10,7 @@ namespace vantry {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using MenuTest = MenuFixture;
 
 TEST_F(MenuTest, AKindOfPopupHasOneCopyWhichClosesBeforeItsCallbackRuns) {
@@ -35,7 +36,7 @@ TEST_F(MenuTest, AKindOfPopupHasOneCopyWhichClosesBeforeItsCallbackRuns) {
     EXPECT_THAT(calls, ElementsAre("first closed", "third closed"));
 }
 
-TEST_F(MenuTest, TheInvitationLeadsToTheCommunityOnlyByJoin) {
+TEST_F(MenuTest, TheInvitationOnlyCloses) {
     OpenMenu();
     std::vector<std::string> pages;
     const ScopedSubscription browser = Service<Browser>().opened.Add([&](auto& url) { pages.push_back(url); });
@@ -43,7 +44,7 @@ TEST_F(MenuTest, TheInvitationLeadsToTheCommunityOnlyByJoin) {
         pilot->Tap("btnFacebook");
         pilot->Tap(button);
     }
-    EXPECT_THAT(pages, ElementsAre(Config::Instance().LinkGroupFacebook()));
+    EXPECT_THAT(pages, IsEmpty());
 }
 
 TEST_F(MenuTest, TheUpdateNoticeUnescapesItsTextsAndHonoursItsToggle) {
