@@ -19,8 +19,14 @@ constexpr float kPourSoundDelay = 0.2f;
 constexpr int kGemSmokePercent = 11;
 constexpr float kDriftSeconds = 1;
 
+/// The sound of a liquid starting to pour, a moment later. It stops with `host`.
+Routine PlaySoundLavaApear(float delay) {
+    co_await Seconds(delay);
+    PlayClip(&SoundManager::acLavaApear);
+}
+
 void PlayPourSound(Component& host) {
-    host.StartRoutine(WaitThen(Seconds(kPourSoundDelay), [] { PlayClip(&SoundManager::acLavaApear); }));
+    if (SoundManager::Instance()) host.StartRoutine(PlaySoundLavaApear(kPourSoundDelay));
 }
 
 /// Stone that liquid sets on. Boulders and mines are tagged as stone too, but leave it running.

@@ -31,7 +31,12 @@ void PlayfabHelper::RequestLogin() {
     socialSession_ = false;
     BeginLogin().LoginWithCustomId(Data::CustomId(),
                                    WhileAlive(*this, [this](const std::string&) { OnLoginSuccess(); }),
-                                   WhileAlive(*this, [this](const ServiceError&) { completedRun_ = true; }));
+                                   WhileAlive(*this, [this](const ServiceError&) { OnLoginFailure(); }));
+}
+
+void PlayfabHelper::OnLoginFailure() {
+    statusLogin_ = false;
+    completedRun_ = true;
 }
 
 void PlayfabHelper::OnLoginSuccess() {

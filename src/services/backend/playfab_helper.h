@@ -55,6 +55,8 @@ public:
 private:
     Backend& BeginLogin();
     void OnLoginSuccess();
+    void OnLoginFailure();
+    void OnLoginSuccessFacebook(const std::string& playerId);
     void OnLoginFailureFacebook(const ServiceError& error);
     void OnUserDataLoaded(const PlayerData& data);
     Routine RestoreUserData(PlayerData data);
@@ -66,6 +68,7 @@ private:
     /// The last login that was started was the social account's.
     bool socialSession_ = false;
     bool isBackup_ = false;
+    Action actionCompleted_;
     Action funcLogin_;
 };
 

@@ -78,12 +78,15 @@ void PlayfabHelper::FacebookLogin(const std::string& tokenId, Action actionCompl
     socialSession_ = true;
     isBackup_ = isBackup;
     funcLogin_ = std::move(funcLogin);
-    const auto onSuccess = [this, actionCompleted](const std::string& playerId) {
-        CallIfSet(actionCompleted);
-        LoadUserData(playerId);
-    };
+    actionCompleted_ = std::move(actionCompleted);
+    const auto onSuccess = [this](const std::string& playerId) { OnLoginSuccessFacebook(playerId); };
     const auto onFailure = [this](const ServiceError& error) { OnLoginFailureFacebook(error); };
     BeginLogin().LoginWithSocialToken(tokenId, WhileAlive(*this, onSuccess), WhileAlive(*this, onFailure));
+}
+
+void PlayfabHelper::OnLoginSuccessFacebook(const std::string& playerId) {
+    CallIfSet(actionCompleted_);
+    LoadUserData(playerId);
 }
 
 void PlayfabHelper::OnLoginFailureFacebook(const ServiceError& error) {
