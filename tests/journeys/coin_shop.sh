@@ -1,4 +1,5 @@
 # The coin shop pays for a video, and the coins survive a kill. Off a phone it pays at once.
+started_once
 play <<'END'
 tap btnToShop
 wait 1

@@ -55,6 +55,7 @@ END
 
 # A banned name is kept off the board, when it is entered and at every later look.
 device cheat
+started_once --server "$server"
 play --server "$server" <<'END'
 set current_level_play 2
 tap btnLeaderboard

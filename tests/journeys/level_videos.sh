@@ -1,5 +1,6 @@
 # On either back-end, a skip and multiplied coins are paid only for a video that was watched to its end.
 watch_and_close_early() {
+  started_once "$@"
   play "$@" <<'END'
 tap btnStartLevel
 wait 1

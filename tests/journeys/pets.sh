@@ -36,6 +36,7 @@ END
 
 # Coins earned in the coin shop, opened from here, can be spent at once.
 device poor
+started_once
 play <<'END'
 set egg_shard_store [{"id":0,"unlocked":true,"level":1,"segment":0,"number":3}]
 tap btnPet

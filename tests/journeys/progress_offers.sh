@@ -4,11 +4,13 @@ claim() {
     'tap btnCloseVideo' "${@:2}"
 }
 
+started_once
 claim popupNewSkin kill | play
 hero=$(echo 'get currenthero' | "$bin/vantry-drive" --data-dir "$data")
 ((hero > 0)) || fail "the offered skin is not worn"
 
 device collector
+started_once
 owned=$(printf '{"unlock":true},%.0s' {1..33})
 {
   echo "set savehero [${owned%,}]"

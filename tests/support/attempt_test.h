@@ -8,6 +8,7 @@
 #include "level/flow/game_manager.h"
 #include "level/flow/map_level_manager.h"
 #include "platform/analytics/analytics.h"
+#include "services/analytics/my_analytic.h"
 #include "state/data/data.h"
 #include "state/data/utils.h"
 #include "support/game_test.h"
@@ -33,6 +34,15 @@ map: |
 solution: [a]
 )",
                                                             quest, goal));
+    }
+
+    /// Starts the game once and leaves it at the menu, as on a device that has played before: what the server
+    /// publishes, the switch of videos among it, counts only from the start after the one that fetched it.
+    void StartOnceBefore() {
+        Open();
+        const auto fetched = [] { return MyAnalytic::Instance() && MyAnalytic::Instance()->IsFetchComplete(); };
+        if (!pilot->WaitUntil(fetched)) throw PilotError("the remote configuration was not fetched");
+        pilot->Wait(0.1f);
     }
 
     /// Opens the game at the level with that number. Preferences may still be set before `AwaitLevel`.

@@ -35,40 +35,51 @@ std::optional<RemoteConfig::Values> ValuesFrom(const std::string& text) {
 
 RemoteConfig::RemoteConfig() : active_(ValuesFrom(ReadDataFile(kFile)).value_or(Values())) {}
 
-Task<RemoteConfig::FetchInfo> RemoteConfig::Fetch() {
+Task<> RemoteConfig::Fetch() {
+    info_ = {.lastFetchStatus = FetchStatus::Pending};
     WebRequest request = WebRequest::Get(Service<Environment>().serverUrl + "/config");
     request.timeout = kFetchTimeout;
     WebResponse response = co_await vantry::Fetch(request);
+    fetched_ = std::nullopt;
     if (response.status == kTooManyRequests) {
         const std::chrono::seconds pause(ParseNumber<int>(response.headers["Retry-After"]).value_or(0));
-        co_return FetchInfo{.throttledUntil = Time::LocalNow() + pause};
+        info_ = {.lastFetchStatus = FetchStatus::Failure,
+                 .lastFetchFailureReason = FetchFailureReason::Throttled,
+                 .throttledEndTime = Time::LocalNow() + pause};
+    } else if (!response.Succeeded()) {
+        info_ = {.lastFetchStatus = FetchStatus::Failure, .lastFetchFailureReason = FetchFailureReason::Error};
+    } else if ((fetched_ = ValuesFrom(response.body))) {
+        info_ = {.lastFetchStatus = FetchStatus::Success};
+    } else {
+        info_ = {.lastFetchStatus = FetchStatus::Failure, .lastFetchFailureReason = FetchFailureReason::Invalid};
     }
-    fetched_ = response.Succeeded() ? ValuesFrom(response.body) : std::nullopt;
-    co_return FetchInfo{.succeeded = fetched_.has_value()};
 }
 
-void RemoteConfig::Activate() {
-    if (!fetched_ || *fetched_ == active_) return;
-    active_ = *fetched_;
-    ReplaceDataFile(kFile, Json{{"values", active_}}.dump(2));
+void RemoteConfig::ActivateAsync() {
+    if (!fetched_) return;
+    Spawn([](RemoteConfig& config, Values fetched) -> Routine {
+        co_await NextFrame();
+        if (fetched == config.active_) co_return;
+        config.active_ = std::move(fetched);
+        ReplaceDataFile(kFile, Json{{"values", config.active_}}.dump(2));
+    }(*this, *fetched_));
 }
 
-std::optional<std::string> RemoteConfig::Text(const std::string& key) const {
+std::string RemoteConfig::Text(const std::string& key) const {
     for (const Values* values : {&active_, &defaults_}) {
         if (const auto found = values->find(key); found != values->end()) return found->second;
     }
-    return std::nullopt;
+    return "";
 }
 
 std::optional<int> RemoteConfig::Integer(const std::string& key) const {
-    return ParseNumber<int>(Text(key).value_or(""));
+    return ParseNumber<int>(Text(key));
 }
 
 std::optional<bool> RemoteConfig::Boolean(const std::string& key) const {
-    const auto word = Text(key);
-    if (!word) return std::nullopt;
-    if (kTrueWords.contains(ToLower(*word))) return true;
-    if (kFalseWords.contains(ToLower(*word))) return false;
+    const std::string word = ToLower(Text(key));
+    if (kTrueWords.contains(word)) return true;
+    if (kFalseWords.contains(word)) return false;
     return std::nullopt;
 }
 

@@ -68,7 +68,7 @@ void ApplyCommonValues(const RemoteConfig& remote) {
     Take(Data::delayshowAds, remote.Integer(kLevelDelayKey));
     Take(Data::timedelayShowAds, remote.Integer(kTimeDelayKey));
     Take(Data::levelpassshowad, remote.Integer(kFirstOpenDelayKey));
-    Take(Data::bannedUser, remote.Text("BANNED_USER"));
+    Data::bannedUser = remote.Text("BANNED_USER");
     Take(Data::turnOnUpdate, remote.Boolean("TURN_ON_NOTIFICATION_UPDATE"));
     Take(Data::turnOnCrossAds, remote.Boolean("TURN_ON_CROSS_ADS"));
     Take(Data::easterEventFlag, remote.Boolean("TURN_ON_EASTER"));
@@ -80,7 +80,7 @@ void ApplyCommonValues(const RemoteConfig& remote) {
 
 /// A unit may have two ids, between which the players are split. One draw decides for all three units.
 void ApplyUnitIds(const RemoteConfig& remote, const PlatformKeys& keys) {
-    const auto shares = Split(remote.Text(keys.percent).value_or(""), kSeparator);
+    const auto shares = Split(remote.Text(keys.percent), kSeparator);
     const auto first = ParseNumber<int>(shares.front());
     const auto second = shares.size() > 1 ? ParseNumber<int>(shares[1]) : std::nullopt;
     if (!first || !second) {
@@ -93,7 +93,7 @@ void ApplyUnitIds(const RemoteConfig& remote, const PlatformKeys& keys) {
 
     const bool takesFirst = Random::Range(0, kEveryone + 1) <= *first;
     const auto choose = [&](const char* key) {
-        const auto ids = Split(remote.Text(key).value_or(""), kSeparator);
+        const auto ids = Split(remote.Text(key), kSeparator);
         return takesFirst || ids.size() == 1 ? ids[0] : ids[1];
     };
     Data::bannerId = choose(keys.bannerId);
@@ -104,8 +104,8 @@ void ApplyUnitIds(const RemoteConfig& remote, const PlatformKeys& keys) {
 void ApplyPlatformValues(const RemoteConfig& remote) {
     const Environment& environment = Service<Environment>();
     const PlatformKeys& keys = environment.platform == Platform::IPhone ? kIPhone : kAndroid;
-    Take(Data::currentVersion, remote.Text(keys.version));
-    Take(Data::updateDescription, remote.Text(keys.updateDescription));
+    Data::currentVersion = remote.Text(keys.version);
+    Data::updateDescription = remote.Text(keys.updateDescription);
     Take(Data::onlyUseAdmob, remote.Boolean(keys.onlyUseAdmob));
     Take(Data::onlyUseMax, remote.Boolean(keys.onlyUseMax));
     if (environment.platform == Platform::Android) Take(Data::turnOnAds, remote.Boolean("TURNON_ADS"));
@@ -122,14 +122,21 @@ void MyAnalytic::Start() {
 }
 
 Routine MyAnalytic::FetchAndApply() {
+    using Status = RemoteConfig::FetchStatus;
+    using Reason = RemoteConfig::FetchFailureReason;
     auto& remote = Service<RemoteConfig>();
     remote.SetDefaults(Defaults());
-    const RemoteConfig::FetchInfo fetch = co_await remote.Fetch();
-    if (fetch.succeeded) {
-        remote.Activate();
-    } else if (fetch.throttledUntil) {
-        Log::Error("Fetch throttled until {}", DateTimeText(*fetch.throttledUntil));
-    } else {
+    co_await remote.Fetch();
+
+    // What is fetched now counts from the next start: this one goes on with the values that were active.
+    const RemoteConfig::FetchInfo& fetch = remote.Info();
+    if (fetch.lastFetchStatus == Status::Success) {
+        remote.ActivateAsync();
+    } else if (fetch.lastFetchStatus == Status::Pending) {
+        Log::Error("Latest Fetch call still pending.");
+    } else if (fetch.lastFetchFailureReason == Reason::Throttled) {
+        Log::Error("Fetch throttled until {}", DateTimeText(fetch.throttledEndTime.value_or(Time::LocalNow())));
+    } else if (fetch.lastFetchFailureReason == Reason::Error) {
         Log::Error("Fetch failed for unknown reason");
     }
     ApplyCommonValues(remote);

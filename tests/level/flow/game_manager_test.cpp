@@ -120,6 +120,7 @@ TEST_F(Attempt, ARatePromptThatWasMissedIsScheduledAnew) {
 class LastRoomItem : public AttemptTest {
 protected:
     void Begin() {
+        StartOnceBefore();
         OpenLevel(40, "CollectRoomItem", 'R');
         AwaitLevel();
         for (int i = 0; i < 7; ++i) DataController::instance->SaveItems[i].unlock = true;

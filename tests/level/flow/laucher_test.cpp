@@ -35,6 +35,7 @@ TEST_F(Launching, TellsOfAnotherVersionOnlyWhenThatIsWanted) {
         assets.Write("server.yaml",
                      fmt::format("remote: {{CURRENT_VERSION_ANDROID: {}, TURN_ON_NOTIFICATION_UPDATE: {}}}",
                                  test.newest, test.switchedOn));
+        StartOnceBefore();  // what it fetches counts from the next start
         Open();
         Data::SetDontShowUpdateAgain(test.declined);
         pilot->Until("btnStartLevel");

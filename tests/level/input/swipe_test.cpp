@@ -10,7 +10,9 @@ namespace {
 
 class Swiping : public AttemptTest {
 protected:
-    Swiping() {
+    Swiping() { Begin(); }
+
+    void Begin() {
         OpenLevel(1);
         pin = AwaitLevel().mapLevel->lstAllStick.at(0);
         onPin = Camera::Main()->WorldToScreen(pin->Object().Position());
@@ -44,6 +46,8 @@ TEST_F(Swiping, AReleaseWhileBlockedEndsTheHold) {
 }
 
 TEST_F(Swiping, OnAVideoLeavesTheLevelAlone) {
+    StartOnceBefore();
+    Begin();
     pilot->Wait(1);
     pilot->Tap("btnSkip");
     pilot->Until("btnCloseVideo");
