@@ -1,6 +1,8 @@
 #include "engine/haptics/haptics.h"
 #include "level/flow/level_map.h"
 #include "state/bridge/bridge_data.h"
+#include "level/hazards/unit.h"
+#include "state/pools/object_pooler_manager.h"
 #include "support/attempt_test.h"
 
 namespace vantry {
@@ -22,6 +24,21 @@ TEST_F(Launching, AppliesTheSettingsAndPreloadsTheLevelThatPlayThenUses) {
     pilot->Tap("btnStartLevel");
     ASSERT_TRUE(pilot->WaitUntil([] { return GameManager::instance && Game().mapLevel; }));
     EXPECT_TRUE(BridgeData::Instance()->previousLevelLoaded == preloaded);
+}
+
+TEST_F(Launching, KeepsAPoolOfStoneParticlesForTheWholeRun) {
+    Open();
+    pilot->Until("btnStartLevel");
+    const Ref<ObjectPoolManagerHaveScript> stones = ObjectPoolManagerHaveScript::Instance;
+    ASSERT_TRUE(stones);
+    ObjectPoolerHaveScript& pool = *stones->stonePooler;
+    EXPECT_EQ(pool.PooledObjects.size(), 150u);
+    EXPECT_FALSE(pool.CheckPoolerObjectActive());
+    EXPECT_TRUE(pool.PooledObjects.front()->GetComponent<Unit>());
+
+    pilot->Tap("btnStartLevel");
+    ASSERT_TRUE(pilot->WaitUntil([] { return GameManager::instance && Game().mapLevel; }));
+    EXPECT_TRUE(stones);
 }
 
 TEST_F(Launching, TellsOfAnotherVersionOnlyWhenThatIsWanted) {
