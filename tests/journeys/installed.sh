@@ -24,8 +24,8 @@ done
 
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
-for program in vantry vantry-server; do
-  [[ $("$prefix/bin/$program" --version) == "$program "* ]] || fail "$program has no --version"
+for program in "$prefix/bin/vantry" "$prefix/bin/vantry-server" "$bin"/vantry-{drive,levels,bench,poses,icon}; do
+  [[ $("$program" --version) == "${program##*/} "[0-9]* ]] || fail "$program has no --version"
 done
 
 # The game starts, runs and closes on a signal as it does when its window is closed, with nothing to complain of.
