@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <numeric>
 
 #include <fmt/core.h>
@@ -87,35 +88,39 @@ std::vector<std::string> HeaviestLevels() {
     return {mostDrops.second, mostBodies.second};
 }
 
-/// Splits each frame of the main thread into physics, the rest of the game's logic, and drawing with textures.
+/// Splits each frame of the main thread into physics, the rest of the game's logic, and drawing.
 class FrameMeter {
 public:
-    /// Before the first frame, so that the physics world's own step falls between this meter's marks.
-    explicit FrameMeter(Pilot& pilot)
-        : subscriptions_{
+    /// Before the first frame, so that the physics world's own step falls between this meter's marks. `draw` draws the
+    /// frame and says how many draw calls and triangles it took.
+    explicit FrameMeter(std::function<std::pair<int, int>()> draw)
+        : draw_(std::move(draw)),
+          subscriptions_{
               OnFrame(Phase::Input, [this] { frameStart_ = WorkedMs(), physics_ = 0; }),
               OnFrame(Phase::PhysicsStep, [this] { stepStart_ = WorkedMs(); }),
               OnFrame(Phase::AfterPhysicsStep, [this] { physics_ += WorkedMs() - stepStart_; }),
               OnFrame(Phase::Draw,
-                      [this, &pilot] {
+                      [this] {
                           const double start = WorkedMs();
-                          pilot.Eyes().Draw();
-                          draw_ = WorkedMs() - start;
-                          drawCalls_ = std::max(drawCalls_, pilot.Eyes().Stats().drawCalls);
+                          const auto [calls, triangles] = draw_();
+                          drawn_ = WorkedMs() - start;
+                          drawCalls_ = std::max(drawCalls_, calls);
+                          triangles_ = std::max(triangles_, triangles);
                       }),
               OnFrame(Phase::Commit, [this] { EndFrame(); }),
           } {}
 
     bool metering = false;
 
-    void ReportAll(const std::string& prefix) {
+    void ReportAll() {
         for (auto& [name, values] : std::initializer_list<std::pair<const char*, std::vector<double>*>>{
                  {"frame", &frame_}, {"physics", &physicsMs_}, {"logic", &logicMs_}, {"draw", &drawMs_}}) {
-            Report(fmt::format("{}{}_p50_ms", prefix, name), Percentile(*values, 0.5));
-            Report(fmt::format("{}{}_p99_ms", prefix, name), Percentile(*values, 0.99));
+            Report(fmt::format("{}_p50_ms", name), Percentile(*values, 0.5));
+            Report(fmt::format("{}_p99_ms", name), Percentile(*values, 0.99));
         }
-        Report(prefix + "frames", static_cast<double>(frame_.size()));
-        Report(prefix + "draw_calls", drawCalls_);
+        Report("frames", static_cast<double>(frame_.size()));
+        Report("draw_calls", drawCalls_);
+        Report("triangles", triangles_);
     }
 
 private:
@@ -124,33 +129,57 @@ private:
         const double total = WorkedMs() - frameStart_;
         frame_.push_back(total);
         physicsMs_.push_back(physics_);
-        drawMs_.push_back(draw_);
-        logicMs_.push_back(total - physics_ - draw_);
+        drawMs_.push_back(drawn_);
+        logicMs_.push_back(total - physics_ - drawn_);
     }
 
-    double frameStart_ = 0, stepStart_ = 0, physics_ = 0, draw_ = 0;
+    std::function<std::pair<int, int>()> draw_;
+    double frameStart_ = 0, stepStart_ = 0, physics_ = 0, drawn_ = 0;
     int drawCalls_ = 0;
+    int triangles_ = 0;
     std::vector<double> frame_, physicsMs_, logicMs_, drawMs_;
     ScopedSubscription subscriptions_[5];
 };
 
-/// Plays a level's solution at a frame rate, drawing every frame.
+/// Plays a level's solution at a frame rate, drawing every frame: into an offscreen window with real textures, or, if
+/// the third argument is "list", only into a draw list whose textures are discarded, which leaves the driver out.
 void PlayLevel(const std::vector<std::string>& arguments) {
     Pilot pilot(InGameplay(std::stoi(arguments.at(1))));
-    FrameMeter meter(pilot);
+    NoTextures textures;
+    Atlas atlas(textures);
+    DrawList list(atlas);
+    const bool onlyList = arguments.at(2) == "list";
+    FrameMeter meter([&]() -> std::pair<int, int> {
+        if (!onlyList) {
+            pilot.Eyes().Draw();
+            return {pilot.Eyes().Stats().drawCalls, pilot.Eyes().Stats().triangles};
+        }
+        atlas.BeginFrame(false);
+        list.Begin(Screen::Size());
+        PaintScene(list);
+        return {static_cast<int>(list.Batches().size()), static_cast<int>(list.Indices().size() / 3)};
+    });
     ChooseLevel(arguments.at(0));
     LevelPlayer player(pilot);
     meter.metering = true;
     player.Play(player.Plan().solution);
     player.AwaitOutcome();
-    meter.ReportAll("");
+    meter.ReportAll();
 }
 
 void Frames() {
     for (const std::string& key : HeaviestLevels()) {
         for (const int fps : kFrameRates) {
-            for (const auto& [name, value] : RunPart("play-level", {key, std::to_string(fps)}))
-                Report(fmt::format("frames_{}_{}fps_{}", key, fps, name), value);
+            const std::string prefix = fmt::format("frames_{}_{}fps_", key, fps);
+            for (const auto& [name, value] : RunPart("play-level", {key, std::to_string(fps), "display"}))
+                Report(prefix + name, value);
+            // The same frames again with the driver left out: the engine's own share of the main thread.
+            const Figures engine = RunPart("play-level", {key, std::to_string(fps), "list"});
+            for (const char* share : {"p50", "p99"}) {
+                Report(fmt::format("{}engine_frame_{}_ms", prefix, share),
+                       FigureOf(engine, fmt::format("frame_{}_ms", share)));
+                Report(fmt::format("{}paint_{}_ms", prefix, share), FigureOf(engine, fmt::format("draw_{}_ms", share)));
+            }
         }
     }
 }
