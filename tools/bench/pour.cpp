@@ -134,7 +134,7 @@ void PourEngine(const std::vector<std::string>& arguments) {
     for (int step = 1; step <= kSteps; ++step) {
         Report("step_ms", Milliseconds([&] { engine.RunFrame(Time::kFixedDelta); }));
         if (step % kTriggerSampleEvery != 0) continue;
-        TriggerSweep triggers(matrix);
+        TriggerFinder triggers(matrix);
         for (const auto& proxy : Service<PhysicsWorld>().Colliders()) triggers.Add(*proxy);
         triggers.FindOverlaps();  // The first call puts them in order.
         double best = HUGE_VAL;

@@ -3,7 +3,7 @@
 #include "engine/core/subscription.h"
 #include "engine/physics/contact_events.h"
 #include "engine/physics/solver.h"
-#include "engine/physics/trigger_sweep.h"
+#include "engine/physics/trigger_finder.h"
 
 namespace vantry {
 
@@ -30,7 +30,7 @@ private:
     LayerMatrix matrix_;
     ContactEvents events_;
     Solver solver_{matrix_, events_};
-    TriggerSweep triggers_{matrix_};
+    TriggerFinder triggers_{matrix_};
 
     Proxies<BodyProxy> bodies_;
     Proxies<ColliderProxy> colliders_;

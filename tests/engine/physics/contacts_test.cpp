@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "support/physics_test.h"
 
 namespace vantry {
@@ -105,6 +106,42 @@ TEST_F(ContactsTest, AFastTriggerIsSweptButAJumpByHandIsNot) {
     arrow.SetPosition({-5, 0});
     Step(2);
     EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(ContactsTest, EveryOverlappingPairMeetsOnceHoweverLargeOrFarOut) {
+    struct Disc {
+        Vec2 centre;
+        float radius;
+    };
+    // A heap of small sensors over many cells, two large ones that cover too many cells to be filed and meet each
+    // other, and three far out, where every cell is the same.
+    std::vector<Disc> discs{
+        {{0, 0}, 6}, {{9, 1}, 5}, {{1e9f, 1e9f}, 0.2f}, {{1e9f, 1e9f}, 0.1f}, {{1e9f + 64, 1e9f}, 0.1f}};
+    RandomSource random(7);
+    const auto borderline = [&](const Disc& disc) {
+        return std::ranges::any_of(discs, [&](const Disc& other) {
+            return std::abs(glm::distance(disc.centre, other.centre) - disc.radius - other.radius) < 0.01f;
+        });
+    };
+    while (discs.size() < 90) {
+        const Disc disc{{random.Range(-2.5f, 2.5f), random.Range(-2.5f, 2.5f)}, random.Range(0.05f, 0.4f)};
+        if (!borderline(disc)) discs.push_back(disc);
+    }
+
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < discs.size(); ++i) {
+        Build(
+            fmt::format("{{name: d{}, position: [{}, {}], Body: {{type: Kinematic}},"
+                        " CircleCollider: {{radius: {}, isTrigger: true}}, Listener: {{}}}}",
+                        i, discs[i].centre.x, discs[i].centre.y, discs[i].radius));
+        for (std::size_t j = 0; j < i; ++j) {
+            if (glm::distance(discs[i].centre, discs[j].centre) > discs[i].radius + discs[j].radius) continue;
+            expected.push_back(fmt::format("d{} meets d{}", i, j));
+            expected.push_back(fmt::format("d{} meets d{}", j, i));
+        }
+    }
+    Step();
+    EXPECT_THAT(Heard(), testing::UnorderedElementsAreArray(expected));
 }
 
 TEST_F(ContactsTest, WhatGoesAwayInItsCallbackIsStillHeardOfButMeetsNoMore) {
