@@ -40,7 +40,7 @@ Task<> RemoteConfig::Fetch() {
     WebRequest request = WebRequest::Get(Service<Environment>().serverUrl + "/config");
     request.timeout = kFetchTimeout;
     WebResponse response = co_await vantry::Fetch(request);
-    fetched_ = std::nullopt;
+    fetched_ = response.Succeeded() ? ValuesFrom(response.body) : std::nullopt;
     if (response.status == kTooManyRequests) {
         const std::chrono::seconds pause(ParseNumber<int>(response.headers["Retry-After"]).value_or(0));
         info_ = {.lastFetchStatus = FetchStatus::Failure,
@@ -48,7 +48,7 @@ Task<> RemoteConfig::Fetch() {
                  .throttledEndTime = Time::LocalNow() + pause};
     } else if (!response.Succeeded()) {
         info_ = {.lastFetchStatus = FetchStatus::Failure, .lastFetchFailureReason = FetchFailureReason::Error};
-    } else if ((fetched_ = ValuesFrom(response.body))) {
+    } else if (fetched_) {
         info_ = {.lastFetchStatus = FetchStatus::Success};
     } else {
         info_ = {.lastFetchStatus = FetchStatus::Failure, .lastFetchFailureReason = FetchFailureReason::Invalid};
