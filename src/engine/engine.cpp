@@ -84,6 +84,8 @@ void Engine::RunFrame(float seconds) {
 void Engine::SetPaused(bool paused) {
     if (std::exchange(paused_, paused) == paused) return;
     Service<Stage>().AnnouncePause(paused);
+    // The game may be closed or killed while it is away: its file alone should then hold everything.
+    if (paused) Prefs().RequestCheckpoint();
     RunPhase(Phase::Commit);
 }
 

@@ -14,9 +14,18 @@ Preferences::Preferences(const std::filesystem::path& folder) {
     if (folder.empty()) return;
     file_ = std::make_unique<PreferenceFile>(folder);
     values_ = file_->Load();
+    // A run that was killed left its last commits in the log alone: they go into the file before anything can be lost.
+    RequestCheckpoint();
+    Commit();
 }
 
-Preferences::~Preferences() = default;
+Preferences::~Preferences() {
+    if (!pending_.empty()) Log::Error("{} changes are lost, as they could not be saved: {}", pending_.size(), problem_);
+}
+
+std::filesystem::path Preferences::DamagedSave() const {
+    return file_ ? file_->SetAside() : std::filesystem::path();
+}
 
 const PreferenceValue* Preferences::Find(std::string_view key) const {
     const auto found = values_.find(key);
@@ -69,18 +78,32 @@ void Preferences::Set(std::string_view key, PreferenceValue value) {
 }
 
 bool Preferences::Commit() {
-    if (pending_.empty()) return true;
+    if (!file_ || (pending_.empty() && !checkpointWanted_)) return true;
     try {
-        file_->Write(pending_);
-    } catch (const std::exception& error) {
-        // This is tried every frame, so only the first failure in a row is worth a line.
-        if (!std::exchange(failing_, true)) {
-            Log::Error("saving {} failed and will be tried again: {}", file_->Path().string(), error.what());
+        if (!pending_.empty()) {
+            file_->Write(pending_);
+            pending_.clear();
+            if (++commitsSinceCheckpoint_ >= kCommitsPerCheckpoint) checkpointWanted_ = true;
         }
+        if (checkpointWanted_) {
+            file_->Checkpoint();
+            checkpointWanted_ = false;
+            commitsSinceCheckpoint_ = 0;
+        }
+    } catch (const SaveError& error) {
+        // This is tried every frame, so only the first failure in a row is worth a line.
+        if (problem_.empty()) {
+            Log::Error("saving {} failed and will be tried again: {}", file_->Path().string(), error.Reason());
+        }
+        problem_ = error.Reason();
         return false;
     }
-    if (std::exchange(failing_, false)) Log::Info("saving works again");
-    pending_.clear();
+    if (file_->RoomIsShort()) {
+        problem_ = kDiskFull;  // The file logged it as it gave up the reserve.
+    } else if (!problem_.empty()) {
+        Log::Info("saving works again");
+        problem_.clear();
+    }
     return true;
 }
 

@@ -37,8 +37,21 @@ public:
 
     void Set(std::string_view key, PreferenceValue value);
 
-    /// Writes the pending changes. On failure it logs, returns false and keeps them for the next call.
+    /// Writes the pending changes, and now and then folds the log into the file (see `RequestCheckpoint`). On failure
+    /// it logs, returns false and keeps them for the next call.
     bool Commit();
+
+    /// Has the next commit fold the log into the file, so that the file alone holds everything: for the moments that
+    /// matter, such as a pause or the end of a level. Commits also do it every `kCommitsPerCheckpoint`.
+    void RequestCheckpoint() { checkpointWanted_ = true; }
+    static constexpr int kCommitsPerCheckpoint = 10;
+
+    /// Where a damaged save found at opening was kept aside; empty when the save was sound.
+    std::filesystem::path DamagedSave() const;
+
+    /// Why saving fails, in words for the player ("the disk is full"); empty while it works. It also holds while the
+    /// disk is so full that saves go through only on the room kept for them.
+    const std::string& SaveProblem() const { return problem_; }
 
 private:
     template <class T>
@@ -50,7 +63,9 @@ private:
     std::unique_ptr<PreferenceFile> file_;
     PreferenceMap values_;
     PreferenceMap pending_;
-    bool failing_ = false;
+    bool checkpointWanted_ = false;
+    int commitsSinceCheckpoint_ = 0;
+    std::string problem_;
     mutable std::set<std::string, std::less<>> reported_;
 };
 

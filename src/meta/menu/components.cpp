@@ -20,6 +20,7 @@
 #include "meta/popups/popup_hard_mode_noti.h"
 #include "meta/popups/popup_notification.h"
 #include "meta/popups/popup_update.h"
+#include "meta/popups/save_notices.h"
 #include "meta/rooms/base_room.h"
 #include "meta/rooms/open_item.h"
 
@@ -50,6 +51,7 @@ void RegisterMenuComponents(ComponentRegistry& registry) {
     registry.Add<PopupHardModeNoti>("PopupHardModeNoti");
     registry.Add<PopupNotification>("PopupNotification");
     registry.Add<PopupUpdate>("PopupUpdate");
+    registry.Add<SaveNotices>("SaveNotices");
     registry.Add<Screenshot>("Screenshot");
     registry.Add<Zoomer>("Zoomer");
     RegisterRooms(registry, std::make_integer_sequence<int, kWorldCount>());

@@ -101,6 +101,9 @@ void DataController::SaveData() const {
     Data::SetInt(SaveKeys::kMedalMirror, Data::TotalGoldMedal());
     Data::SetInt(SaveKeys::kFirstTime, Data::firsttime);
     petDataController->SaveDataEggShard();
+    // A save follows what the player would hate to lose (the end of a level, a purchase, a pause): the file itself
+    // should hold it, not the log alone.
+    Prefs().RequestCheckpoint();
 }
 
 void DataController::SaveItem() const {

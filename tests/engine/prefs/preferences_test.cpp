@@ -2,14 +2,20 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <cerrno>
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <optional>
 
+#include "engine/prefs/preference_file.h"
 #include "support/engine_test.h"
 
 namespace vantry {
@@ -42,6 +48,45 @@ private:
 
     static inline int goodWrites_;
     static inline Fault fault_;
+};
+
+/// A disk that is full until the reserve beside `folder`'s save is given up, as a real one would be.
+class FullDisk {
+public:
+    explicit FullDisk(const fs::path& folder) {
+        reserve_ = folder / "prefs.reserve";
+        Vfs()->xSetSystemCall(Vfs(), "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(&Write));
+    }
+    ~FullDisk() { Vfs()->xSetSystemCall(Vfs(), "pwrite64", nullptr); }
+
+private:
+    static sqlite3_vfs* Vfs() { return sqlite3_vfs_find(nullptr); }
+
+    static ssize_t Write(int file, const void* bytes, size_t count, off64_t offset) {
+        if (!fs::exists(reserve_)) return pwrite64(file, bytes, count, offset);
+        errno = ENOSPC;
+        return -1;
+    }
+
+    static inline fs::path reserve_;
+};
+
+/// Makes every `prefs.db` read-only while it lives, as a file whose write permission was taken away.
+class ReadOnlySave {
+public:
+    ReadOnlySave() { Vfs()->xSetSystemCall(Vfs(), "open", reinterpret_cast<sqlite3_syscall_ptr>(&Open)); }
+    ~ReadOnlySave() { Vfs()->xSetSystemCall(Vfs(), "open", nullptr); }
+
+private:
+    static sqlite3_vfs* Vfs() { return sqlite3_vfs_find(nullptr); }
+
+    static int Open(const char* path, int flags, int mode) {
+        if (std::string_view(path).ends_with("/prefs.db") && (flags & O_ACCMODE) != O_RDONLY) {
+            errno = EACCES;
+            return -1;
+        }
+        return open(path, flags, mode);
+    }
 };
 
 /// What one frame saves: enough to span several pages, all of it telling which frame it was.
@@ -118,12 +163,13 @@ TEST(Preferences, EachUnreadableFileIsKeptAside) {
     EXPECT_THAT(log.Lines(), testing::ElementsAre(HasSubstr("starts fresh"), HasSubstr("starts fresh")));
 }
 
-TEST(Preferences, AFullDiskAtOpeningDoesNotCostTheSave) {
+TEST(Preferences, AFullDiskAtOpeningIsNamedAndDoesNotCostTheSave) {
     const TempFolder folder;
     SaveFrame(folder.Path(), 1);
     {
         const FaultyDisk disk(0, FaultyDisk::Fault::Fail);
-        EXPECT_THROW(Preferences{folder.Path()}, std::runtime_error);
+        EXPECT_THAT([&] { Preferences prefs(folder.Path()); },
+                    testing::ThrowsMessage<SaveError>(HasSubstr(std::string("prefs.db: ") + kDiskFull)));
     }
     EXPECT_EQ(WholeFrameIn(folder.Path()), 1);
 }
@@ -151,8 +197,11 @@ TEST(Preferences, FailingAnyWriteKeepsTheLastFrameAndIsTriedAgain) {
                 }
                 EXPECT_FALSE(prefs.Commit());
             }
-            EXPECT_THAT(log.Lines(), testing::ElementsAre(HasSubstr(
-                                         fmt::format("saving {} failed", (folder.Path() / "prefs.db").string()))));
+            EXPECT_THAT(log.Lines(),
+                        testing::ElementsAre(HasSubstr("the room kept for saving is given up"),
+                                             HasSubstr(fmt::format("saving {} failed and will be tried again: {}",
+                                                                   (folder.Path() / "prefs.db").string(), kDiskFull))));
+            EXPECT_EQ(prefs.SaveProblem(), kDiskFull);
             fs::copy(folder.Path(), snapshot.Path());
             EXPECT_EQ(WholeFrameIn(snapshot.Path()), 1);
             EXPECT_TRUE(prefs.Commit());
@@ -191,6 +240,111 @@ TEST(Preferences, AGameKilledDuringAnyWriteReopensToAWholeFrame) {
             return;
         }
     }
+}
+
+TEST(Preferences, ADamagedSaveIsKeptAsideWithItsLogAndSaid) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& file)> damage;
+    };
+    const Case cases[] = {
+        {"an empty file", [](const fs::path& file) { fs::resize_file(file, 0); }},
+        {"a file without its table",
+         [](const fs::path& file) {
+             fs::remove(file);
+             SQLite::Database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+                 .exec("PRAGMA journal_mode = WAL; CREATE TABLE other (a);");
+         }},
+        {"random bytes", [](const fs::path& file) { std::ofstream(file) << std::string(5000, '\x9c'); }},
+        {"a log without its file",
+         [](const fs::path& file) {
+             std::ofstream(file.string() + "-wal") << "log";
+             fs::remove(file);
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const TempFolder folder;
+        const fs::path file = folder.Path() / "prefs.db";
+        SaveFrame(folder.Path(), 1);
+        test.damage(file);
+        {
+            const LogCapture log;
+            Preferences prefs(folder.Path());
+            EXPECT_EQ(prefs.DamagedSave(), folder.Path() / "prefs.db.unreadable-1");
+            EXPECT_EQ(prefs.GetInt("first", -1), -1);
+            EXPECT_THAT(log.Lines(), testing::Contains(HasSubstr("is damaged")));
+            WriteFrame(prefs, 2);
+            EXPECT_TRUE(prefs.Commit());
+        }
+        EXPECT_TRUE(fs::exists(folder.Path() / "prefs.db.unreadable-1") ||
+                    fs::exists(folder.Path() / "prefs.db.unreadable-1-wal"));
+        EXPECT_EQ(WholeFrameIn(folder.Path()), 2);
+        EXPECT_TRUE(Preferences(folder.Path()).DamagedSave().empty());
+    }
+}
+
+TEST(Preferences, AfterAKillTheFileAloneHoldsAllButTheLastFewCommits) {
+    const TempFolder folder;
+    constexpr int kRuns = 3;
+    constexpr int kCommits = 25;
+    for (int run = 1; run <= kRuns; ++run) {
+        const pid_t game = fork();
+        if (game == 0) {
+            Preferences prefs(folder.Path());
+            for (int commit = 1; commit <= kCommits; ++commit) {
+                prefs.Set("progress", run * 100 + commit);
+                prefs.Commit();
+            }
+            raise(SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(game, &status, 0), game);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
+    fs::remove(folder.Path() / "prefs.db-wal");
+    EXPECT_GT(Preferences(folder.Path()).GetInt("progress"),
+              kRuns * 100 + kCommits - Preferences::kCommitsPerCheckpoint - 1);
+}
+
+TEST(Preferences, AFullDiskIsSaidAndTheRoomKeptForItLetsTheSaveThrough) {
+    const TempFolder folder;
+    SaveFrame(folder.Path(), 1);
+    {
+        Preferences prefs(folder.Path());
+        WriteFrame(prefs, 2);
+        {
+            const LogCapture log;
+            const FullDisk disk(folder.Path());
+            EXPECT_TRUE(prefs.Commit());
+            EXPECT_EQ(prefs.SaveProblem(), kDiskFull);
+            EXPECT_THAT(log.Lines(), testing::ElementsAre(HasSubstr("given up")));
+        }
+        // The disk has room again: the next fold of the log takes the reserve back.
+        prefs.RequestCheckpoint();
+        prefs.Set("more", 1);
+        EXPECT_TRUE(prefs.Commit());
+        EXPECT_EQ(prefs.SaveProblem(), "");
+        EXPECT_TRUE(fs::exists(folder.Path() / "prefs.reserve"));
+    }
+    EXPECT_EQ(WholeFrameIn(folder.Path()), 2);
+}
+
+TEST(Preferences, AReadOnlySaveIsSaidAndLosesNothingOnceItCanBeWrittenAgain) {
+    const TempFolder folder;
+    SaveFrame(folder.Path(), 1);
+    {
+        std::optional<ReadOnlySave> readOnly(std::in_place);
+        Preferences prefs(folder.Path());
+        EXPECT_EQ(prefs.GetInt("first"), 1);
+        WriteFrame(prefs, 2);
+        EXPECT_FALSE(prefs.Commit());
+        EXPECT_EQ(prefs.SaveProblem(), "the save file is read-only");
+        readOnly.reset();
+        EXPECT_TRUE(prefs.Commit());
+        EXPECT_EQ(prefs.SaveProblem(), "");
+    }
+    EXPECT_EQ(WholeFrameIn(folder.Path()), 2);
 }
 
 }  // namespace
