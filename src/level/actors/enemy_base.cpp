@@ -70,15 +70,20 @@ void EnemyBase::Describe(Fields& fields) {
 
 void EnemyBase::Start() {
     InitSoundAttack();
+    JoinLevel();
+    if (enemyType == ENEMY_TYPE::MELEE && eventHandle) ListenForBlows();
+    if (enemyType == ENEMY_TYPE::RANGE) {
+        // Only the plain attack shoots: with holy water it draws the bow and looses nothing.
+        saPlayer->onEvent.Add(*this, [this](const std::string&) {
+            if (saPlayer->AnimationName() == str_Att) Shoot();
+        });
+    }
+}
+
+void EnemyBase::JoinLevel() {
     if (const auto level = MapLevelManager::Instance) {
         auto& enemies = level->lstAllEnemies;
         if (std::ranges::find(enemies, Ref(this)) == enemies.end()) enemies.emplace_back(this);
-    }
-    if (enemyType == ENEMY_TYPE::MELEE && eventHandle) ListenForBlows();
-    if (enemyType == ENEMY_TYPE::RANGE) {
-        saPlayer->onEvent.Add(*this, [this](const std::string&) {
-            if (IsAttackAnimation(saPlayer->AnimationName())) Shoot();
-        });
     }
 }
 

@@ -54,6 +54,8 @@ public:
     CHECKATTACK _checkattack = CHECKATTACK::idle;
     /// What it is walking or turning towards.
     Ref<SceneObject> target;
+    /// What a side probe last showed may be approached.
+    bool _isCanMoveToTarget = false;
     /// What it last saw to the left, to the right, and within reach.
     CastHit hit2D, hit2D_1, hitPlayer;
     /// The hero or the hostage has begun the blow that will kill it.
@@ -89,8 +91,6 @@ protected:
     void OnTriggerEnter(Collider& other) override;
 
     virtual void InitSoundAttack();
-    /// Whether it goes for what a side probe has met.
-    virtual bool IsPrey(const SceneObject& seen) const;
     virtual void OnMoveToTarget();
     virtual void OnPrepareAttack();
     /// Whether the hazard with this tag is its own element.
@@ -98,13 +98,26 @@ protected:
     /// Whether lava takes it with a hiss and a puff.
     virtual bool Sizzles() const { return true; }
 
+    /// Joins the level's living enemies.
+    void JoinLevel();
+
     // Hunting
 
     /// Lands a blow at each hit event, and goes back to idle after each attack.
     void ListenForBlows();
     bool HitDownMapObject() const;
-    /// Looks to both sides and goes for any prey. Returns false, having done nothing, if it cannot hunt just now.
-    bool Prowl();
+    /// Whether it senses anything this step: alive, the level still on, and standing on something.
+    bool CanSense() const;
+    /// Casts both side probes into `hit2D` and `hit2D_1`.
+    void LookToBothSides();
+    /// Whether a probe has met something that neither sets nor clears a target: a pin or a hurdle.
+    static bool IsSeenThrough(const CastHit& seen);
+    /// Whether a probe has met the hostage, by the name her template gives her.
+    static bool IsHostage(const SceneObject& seen);
+    static bool IsHostageAlive(const SceneObject& seen);
+    static bool IsHeroAlive(const SceneObject& seen);
+    /// Walks, turns or draws, as its kind does, towards `target`.
+    void GoFor(const SceneObject& seen);
     /// What lies on those layers between its centre and the end of its reach.
     CastHit Reach(LayerMask mask) const;
     /// Attacks the figure within reach, or else is marked for death by one who can fight back. The hero's sword fight
@@ -129,7 +142,8 @@ private:
     bool FacesRight() const;
     Vec2 ReachEnd() const;
     RedWolf* WolfInReach() const;
-    void Halt();
+    /// Goes for what one side probe shows, or learns that it may not.
+    void Spot(const CastHit& seen);
     void Aim();
     void Shoot();
     void LandBlow();
@@ -141,6 +155,7 @@ private:
     Ref<PlayerManager> playerTarget_;
     Ref<HostageManager> hostageTarget_;
     Subscription animationStarts_;
+    /// The last return to idle that a wolf within reach has scheduled.
     Subscription idleAfterWolf_;
 };
 

@@ -21,6 +21,8 @@ constexpr float kIdleAfterShotSeconds = 0.45f;
 constexpr float kWolfFightSeconds = 1;
 constexpr float kIdleAfterWolfSeconds = 0.56f;
 constexpr float kArcherIdleAfterWolfSeconds = 1.2f;
+/// Enemies know the hostage by the name her template gives her.
+constexpr std::string_view kHostageName = "Hostage_Female";
 
 /// The `T` that the collider of a hit belongs to, or null.
 template <class T>
@@ -31,7 +33,13 @@ T* OwnerOf(const CastHit& hit) {
 }  // namespace
 
 void EnemyBase::FixedUpdate() {
-    if (!Prowl()) return;
+    if (!CanSense()) return;
+    LookToBothSides();
+    // Left first, so that with prey on both sides the right wins. Losing sight changes nothing: it runs on.
+    if (!hitPlayer) {
+        Spot(hit2D);
+        Spot(hit2D_1);
+    }
 
     hitPlayer = Reach(lmPlayer);
     if (hitPlayer) OnPrepareAttack();
@@ -39,47 +47,66 @@ void EnemyBase::FixedUpdate() {
     hitWolf_ = Reach(layerWolf);
     if (!WolfInReach()) return;
     OnPrepareAttack();
-    if (idleAfterWolf_.IsDisposed()) {
-        const float seconds = enemyType == ENEMY_TYPE::RANGE ? kArcherIdleAfterWolfSeconds : kIdleAfterWolfSeconds;
-        idleAfterWolf_ = After(*this, seconds, [this] { PlayIdle(); });
-    }
+    const float seconds = enemyType == ENEMY_TYPE::RANGE ? kArcherIdleAfterWolfSeconds : kIdleAfterWolfSeconds;
+    // Again at every step with the wolf in reach, the last one kept.
+    idleAfterWolf_ = After(*this, seconds, [this] { PlayIdle(); });
 }
 
-bool EnemyBase::Prowl() {
-    if (_charStage != CHAR_STATE::PLAYING) return false;
-    if (IsLevelOver()) {
-        Halt();
-        return false;
-    }
-    if (!HitDownMapObject()) return false;
+bool EnemyBase::CanSense() const {
+    return _charStage == CHAR_STATE::PLAYING && !IsLevelOver() && HitDownMapObject();
+}
 
+void EnemyBase::LookToBothSides() {
     hit2D = Physics::Linecast(center->Position(), left->Position(), lmColl);
     hit2D_1 = Physics::Linecast(center->Position(), right->Position(), lmColl);
-    if (hitPlayer) return true;
-
-    // With prey on both sides, the right wins.
-    for (const CastHit* seen : {&hit2D_1, &hit2D}) {
-        if (!*seen || !IsPrey(seen->collider->Object())) continue;
-        target = seen->collider->Object();
-        OnMoveToTarget();
-        return true;
-    }
-    Halt();
-    return true;
 }
 
 bool EnemyBase::HitDownMapObject() const {
     return Physics::OverlapCircle(ground->Position(), kGroundProbeRadius, lmMapObject) != nullptr;
 }
 
-bool EnemyBase::IsPrey(const SceneObject& seen) const {
-    if (const auto* hostage = seen.GetComponentInParent<HostageManager>()) return !hostage->IsDead();
-    if (const auto* hero = seen.GetComponentInParent<PlayerManager>()) {
-        return !hero->IsDead() && _checkattack == CHECKATTACK::idle &&
-               hero->_checkattack == PlayerManager::CHECKATTACK::idle;
+bool EnemyBase::IsSeenThrough(const CastHit& seen) {
+    const SceneObject& object = seen.collider->Object();
+    return object.HasTag(Utils::kTagStickBarrier) || object.HasTag(Utils::kTagHurdle);
+}
+
+bool EnemyBase::IsHostage(const SceneObject& seen) {
+    return seen.Name() == kHostageName;
+}
+
+bool EnemyBase::IsHostageAlive(const SceneObject& seen) {
+    const auto* hostage = seen.GetComponentInParent<HostageManager>();
+    return hostage && !hostage->IsDead();
+}
+
+bool EnemyBase::IsHeroAlive(const SceneObject& seen) {
+    const auto* hero = seen.GetComponentInParent<PlayerManager>();
+    return hero && !hero->IsDead();
+}
+
+void EnemyBase::Spot(const CastHit& seen) {
+    if (!seen || IsSeenThrough(seen)) return;
+    SceneObject& object = seen.collider->Object();
+    const auto* hero = PlayerManager::instance.Get();
+    const bool heroIdle = hero && hero->_checkattack == PlayerManager::CHECKATTACK::idle;
+
+    if (IsHostage(object)) {
+        _isCanMoveToTarget = IsHostageAlive(object);
+    } else if (object.HasTag(Utils::kTagBodyPlayer) && _checkattack == CHECKATTACK::idle && heroIdle) {
+        _isCanMoveToTarget = IsHeroAlive(object);
+    } else if (object.HasTag(Utils::kTagWolf) && !hitWolf_) {
+        const auto* wolf = object.GetComponentInParent<RedWolf>();
+        _isCanMoveToTarget = wolf && !wolf->IsDead();
+        target = _isCanMoveToTarget ? Ref(&object) : Ref<SceneObject>();
+        if (_isCanMoveToTarget) OnMoveToTarget();
+        return;
+    } else {
+        // Not prey: it goes on as it was, towards what it was after.
+        _isCanMoveToTarget = false;
+        return;
     }
-    const auto* wolf = seen.GetComponentInParent<RedWolf>();
-    return wolf && !wolf->IsDead() && !hitWolf_;
+    target = object;
+    if (_isCanMoveToTarget) OnMoveToTarget();
 }
 
 void EnemyBase::OnMoveToTarget() {
@@ -89,14 +116,6 @@ void EnemyBase::OnMoveToTarget() {
     if (enemyType == ENEMY_TYPE::RANGE) return Aim();
     if (enemyType == ENEMY_TYPE::MELEE) rig->velocity = {sign * moveSpeed, 0};
     PlayMove(true);
-}
-
-/// Ends a chase, so that it neither slides on nor runs on the spot.
-void EnemyBase::Halt() {
-    const std::string& playing = saPlayer->AnimationName();
-    if (playing != str_Run && playing != runHolyWater) return;
-    rig->velocity.x = 0;
-    PlayIdle();
 }
 
 bool EnemyBase::FacesRight() const {

@@ -1,6 +1,8 @@
 #include "level/actors/red_wolf.h"
 
 #include "engine/physics/body.h"
+#include "engine/skeleton/skeleton_view.h"
+#include "level/actors/player_manager.h"
 #include "state/data/utils.h"
 #include "state/sound/sound_manager.h"
 
@@ -21,8 +23,17 @@ void RedWolf::InitSoundAttack() {
     if (const auto sounds = SoundManager::Instance()) attackAudio_ = sounds->wolfAttack;
 }
 
+void RedWolf::Start() {
+    InitSoundAttack();
+    JoinLevel();
+    // It bites whatever kind its template names, and never shoots.
+    if (eventHandle) ListenForBlows();
+}
+
 void RedWolf::FixedUpdate() {
-    if (eating_ || !Prowl()) return;
+    if (eating_ || !CanSense()) return;
+    LookToBothSides();
+    if (!hitPlayer) LookAround();
 
     hitPlayer = Reach(lmPlayer);
     if (hitPlayer) return OnPrepareAttack();
@@ -35,9 +46,50 @@ void RedWolf::FixedUpdate() {
     }
 }
 
-bool RedWolf::IsPrey(const SceneObject& seen) const {
-    if (seen.HasTag(Utils::kTagWolf)) return false;
-    return seen.HasTag(Utils::kTagMeat) || EnemyBase::IsPrey(seen);
+void RedWolf::LookAround() {
+    if (hit2D) {
+        flagMove_ = false;
+        if (IsSeenThrough(hit2D)) return;
+        SceneObject& seen = hit2D.collider->Object();
+        if (const std::optional<bool> allowed = Chance(seen)) {
+            flagMove_ = true;
+            return Chase(seen, *allowed);
+        }
+        // It stands and watches, though it may still be sliding.
+        _isCanMoveToTarget = false;
+        PlayIdle();
+    } else if (hit2D_1 && !IsSeenThrough(hit2D_1)) {
+        SceneObject& seen = hit2D_1.collider->Object();
+        if (const std::optional<bool> allowed = Chance(seen)) return Chase(seen, *allowed);
+        _isCanMoveToTarget = false;
+    } else if (_isCanMoveToTarget && !flagMove_) {
+        _isCanMoveToTarget = false;
+        rig->velocity = Vec2(0);
+        PlayIdle();
+    }
+}
+
+std::optional<bool> RedWolf::Chance(const SceneObject& seen) const {
+    if (IsHostage(seen)) return IsHostageAlive(seen);
+    const auto* hero = PlayerManager::instance.Get();
+    if (seen.HasTag(Utils::kTagBodyPlayer) && hero && hero->_checkattack == PlayerManager::CHECKATTACK::idle)
+        return IsHeroAlive(seen);
+    if (seen.HasTag(Utils::kTagMeat)) return true;
+    return std::nullopt;
+}
+
+void RedWolf::Chase(SceneObject& prey, bool allowed) {
+    _isCanMoveToTarget = allowed;
+    target = prey;
+    if (allowed) OnMoveToTarget();
+}
+
+void RedWolf::OnMoveToTarget() {
+    if (!target) return;
+    const auto sign = static_cast<float>(Utils::ChangeScale(Object().Position(), target->Position()));
+    saPlayer->SetScaleX(sign);
+    rig->velocity = {sign * moveSpeed, 0};
+    PlayMove(true);
 }
 
 void RedWolf::OnPrepareAttack() {

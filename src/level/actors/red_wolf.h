@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "level/actors/enemy_base.h"
 
 namespace vantry {
@@ -19,12 +21,22 @@ public:
     bool IsEating() const { return eating_; }
 
 private:
+    void Start() override;
     void FixedUpdate() override;
     void InitSoundAttack() override;
-    bool IsPrey(const SceneObject& seen) const override;
+    void OnMoveToTarget() override;
     void OnPrepareAttack() override;
 
+    /// Looks left and, only if nothing is there, right; with neither, ends a chase that the right probe began.
+    void LookAround();
+    /// Whether what a probe has met is prey that it may approach now, or nullopt if it is no prey.
+    std::optional<bool> Chance(const SceneObject& seen) const;
+    /// Sets `target` to a prey that a probe has met, and goes for it if it may.
+    void Chase(SceneObject& prey, bool allowed);
+
     bool eating_ = false;
+    /// The left probe has shown it prey.
+    bool flagMove_ = false;
 };
 
 }  // namespace vantry

@@ -11,6 +11,7 @@
 #include "level/flow/map_level_manager.h"
 #include "level/hazards/cannon.h"
 #include "level/hazards/cannon_ball.h"
+#include "level/hazards/liquids.h"
 #include "level/hazards/nearest_target.h"
 #include "state/skeleton/skeleton_extension.h"
 #include "state/sound/sound_manager.h"
@@ -73,8 +74,8 @@ void BaseCannon::TryShoot() {
 }
 
 void BaseCannon::OnCollisionEnter(const Collision& collision) {
-    // By the layer, which ice water leaves when it sets: ice stone is only rubble.
-    if (IsDisable || IsTakeHolyWater || collision.object.Layer() != Layers::Index("IceWater")) return;
+    // Ice water breaks it still when it has set: the drop is the same particle.
+    if (IsDisable || IsTakeHolyWater || !collision.object.GetComponentInParent<IceWaterController>()) return;
     PlayDeathIceAnimation();
     DoBreak();
 }

@@ -31,9 +31,11 @@ void MovementPlatform::Moving() {
     }
 
     if (!isMoveToEndPos && toEnd <= kStopped) return;
-    // Never past the target, or it would shake its load while it waits there.
+    // A whole step each time: a start that is no whole number of steps away is crossed back and forth until the pause
+    // there ends.
     const Vec2 target = isMoveToEndPos ? vPosStart : vPosEnd;
-    rig->MovePosition(MoveTowards(Object().Position(), target, moveSpeed * Time::kFixedDelta));
+    dir = Normalized(target - Object().Position());
+    rig->MovePosition(Object().Position() + dir * moveSpeed * Time::kFixedDelta);
 }
 
 Routine MovementPlatform::IeWaitToMove(bool back) {

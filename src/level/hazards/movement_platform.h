@@ -15,6 +15,8 @@ public:
     float moveSpeed = 0;
     /// The two ends. The platform's parent must be at the world's origin.
     Vec2 vPosStart{0}, vPosEnd{0};
+    /// The last direction of travel.
+    Vec2 dir{0};
     /// It has been to `vPosEnd`, and is on its way back.
     bool isMoveToEndPos = false;
     /// The pause at an end, in seconds.

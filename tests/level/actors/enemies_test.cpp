@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <functional>
+
 #include "engine/physics/body.h"
 #include "engine/skeleton/skeleton_view.h"
 #include "level/actors/hostage_manager.h"
@@ -57,12 +59,53 @@ TEST_F(Enemies, CrossTheTowerOverAPinBridgeInOneUnbrokenRun) {
 TEST_F(Enemies, DropDownANarrowShaftAndComeToRest) {
     for (const auto& [symbol, name] : walkers) {
         SCOPED_TRACE(name);
-        OpenLevel("Kill", fmt::format("############### #.............# #.............# #.{}.........H.# "
+        OpenLevel("Kill", fmt::format("############### #.............# #.............# #.H.........{}.# "
                                       "######...###### ######...###### ######...###### ###############",
                                       symbol));
         pilot->Wait(3);
         EXPECT_NEAR(Enemy(name).Object().Position().y, Hero().Object().Position().y - 1.2f, 0.05f);
-        EXPECT_EQ(Enemy(name).saPlayer->AnimationName(), "Idle");
+    }
+}
+
+TEST_F(Enemies, OneThatLosesSightOfItsPreyRunsOn) {
+    const std::pair<std::string, std::function<void()>> ways[] = {
+        {"the hero is out of its sight", [] { Hero().body->SetActive(false); }},
+        {"the level is won", [] { GameManager::instance->gameState = EGameState::Win; }},
+    };
+    for (const auto& [way, loseSight] : ways) {
+        SCOPED_TRACE(way);
+        OpenLevel("Kill", Hall("#.E.........H.#"));
+        EnemyBase& brute = Enemy("brute");
+        ASSERT_TRUE(pilot->WaitUntil([&] { return brute.saPlayer->AnimationName() == "Run"; }, 1));
+        loseSight();
+        pilot->Wait(0.3f);
+        EXPECT_EQ(brute.saPlayer->AnimationName(), "Run");
+        EXPECT_GT(brute.rig->velocity.x, 1);
+        EXPECT_EQ(brute.target.Get(), Hero().body.Get());
+    }
+}
+
+TEST_F(Enemies, AWolfLooksLeftAndOnlyWithNothingThereRight) {
+    // Whether it goes for the hero.
+    const std::pair<std::string, bool> halls[] = {
+        {"#.H.........W.#", true},
+        {"..W.........H.#", true},
+        {"#W..........H.#", false},
+        {"#W...a......H.#", false},
+    };
+    for (const auto& [hall, hunts] : halls) {
+        SCOPED_TRACE(hall);
+        OpenLevel("Kill", Hall(hall));
+        pilot->Wait(3);
+        EXPECT_EQ(Hero().IsDead(), hunts);
+    }
+}
+
+TEST_F(Enemies, AWolfBitesWhateverKindItsTemplateNames) {
+    for (const std::string kind : {"RANGE", "MONSTER"}) {
+        SCOPED_TRACE(kind);
+        OpenLevel("Kill", Hall("#.H.........W.#"), "things: {wolf: {set: {RedWolf: {enemyType: " + kind + "}}}}");
+        EXPECT_TRUE(pilot->WaitUntil([] { return Hero().IsDead(); }, 4));
     }
 }
 
@@ -86,7 +129,7 @@ TEST_F(Enemies, APinShieldsFromWhatLeansOnItsFarSide) {
 }
 
 TEST_F(Enemies, TheHeroWalksPastACorpseAndAnEatingWolf) {
-    OpenLevel("SaveHostage", Hall("#H.a.E.W..F.bP#"), "keys: [a, b]");
+    OpenLevel("SaveHostage", Hall("#Pb.F..W.E.a.H#"), "keys: [a, b]");
     Enemy("brute").OnDie(EDieReason::Normal);
     ASSERT_TRUE(pilot->WaitUntil([&] { return Find<RedWolf>("wolf").IsEating(); }, 2));
     EXPECT_FALSE(Find<WolfMeat>("meat").Object().ActiveSelf());
@@ -117,9 +160,12 @@ TEST_F(Enemies, AnArrowKillsTheFirstInItsWayAndIsSpent) {
 }
 
 TEST_F(Enemies, TheyWaitTheirTurnAtTheSword) {
-    OpenLevel("Kill", Hall("#.E..E.a.H.b.I#"));
+    OpenLevel("Kill", Hall("#.E....a.H.b.I#"));
     Hero().IsTakeSword = true;
-    Play("a, 0.1s, b");
+    Play("a, 0.1s");
+    // One that sees him in a fight does not set off until it is over.
+    ASSERT_TRUE(pilot->WaitUntil([] { return Hero()._checkattack == PlayerManager::CHECKATTACK::Attack; }, 3));
+    Play("b");
     EXPECT_EQ(player->AwaitOutcome(), Outcome::Won);
 }
 

@@ -4,6 +4,7 @@
 #include "level/actors/enemy_base.h"
 #include "level/actors/hostage_manager.h"
 #include "level/actors/player_manager.h"
+#include "level/flow/game_manager.h"
 #include "level/hazards/base_cannon.h"
 #include "support/level_test.h"
 
@@ -107,6 +108,13 @@ protected:
         return shown == "Die" || shown == "Lose" ? 'x' : '-';
     }
 
+    /// How the level stands: 'W' won, 'L' lost, '.' neither. A figure may look alive in a level that is lost.
+    char Outcome() const {
+        if (GameManager::instance->gameState == EGameState::Lose) return 'L';
+        return player->IsDecided() ? 'W' : '.';
+    }
+
+    /// The fates of two figures, then the level's outcome.
     struct Encounter {
         Figure first, second;
         std::string fates;
@@ -115,7 +123,7 @@ protected:
     void Check(const std::vector<Encounter>& table, void (WhoKillsWhom::*stage)(const Figure&, const Figure&)) {
         for (const auto& [first, second, fates] : table) {
             (this->*stage)(first, second);
-            EXPECT_EQ((std::string{Fate(first), Fate(second)}), fates)
+            EXPECT_EQ((std::string{Fate(first), Fate(second), Outcome()}), fates)
                 << first.name << " with " << EnumName(first.gift) << ", " << second.name << " with "
                 << EnumName(second.gift);
         }
@@ -126,147 +134,149 @@ protected:
 };
 
 TEST_F(WhoKillsWhom, Liquids) {
-    // Under water, lava, ice water and gas.
+    // Under water, lava, ice water and gas: the figure's fate in each, then the level's outcome in each.
     const std::pair<Figure, std::string> table[] = {
-        {kHero, "-fix"},        {kSwordsman, "-fix"}, {kPrincess, "-fix"},     {kBrute, "-fix"},
-        {kArcher, "-fix"},      {kMonster, "-fix"},   {kIce, "-f-x"},          {kLava, "--ix"},
-        {kGhost, "-fix"},       {kWolf, "-fix"},      {Holy(kHero), "----"},   {Holy(kPrincess), "----"},
-        {Holy(kBrute), "----"}, {kDragon, "--i-"},    {Holy(kDragon), "----"},
+        {kHero, "-fix .LLL"},        {kSwordsman, "-fix .LLL"}, {kPrincess, "-fix .LLL"},     {kBrute, "-fix .WWW"},
+        {kArcher, "-fix .WWW"},      {kMonster, "-fix .WWW"},   {kIce, "-f-x .W.W"},          {kLava, "--ix ..WW"},
+        {kGhost, "-fix .WWW"},       {kWolf, "-fix .WWW"},      {Holy(kHero), "---- ...."},   {Holy(kPrincess), "---- ...."},
+        {Holy(kBrute), "---- ...."}, {kDragon, "--i- ..W."},    {Holy(kDragon), "---- ...."},
     };
     for (const auto& [figure, expected] : table) {
-        std::string fates;
+        std::string fates, outcomes;
         for (const char liquid : std::string("~^*")) {
             Drop({liquid, ""}, figure);
             fates += Fate(figure);
+            outcomes += Outcome();
         }
         // Gas rises.
         Drop(figure, {'%', ""});
         fates += Fate(figure);
-        EXPECT_EQ(fates, expected) << figure.name << " with " << EnumName(figure.gift);
+        outcomes += Outcome();
+        EXPECT_EQ(fates + " " + outcomes, expected) << figure.name << " with " << EnumName(figure.gift);
     }
 }
 
 TEST_F(WhoKillsWhom, TheHeroMeetsEachEnemy) {
     CheckMeetings({
-        {kHero, kBrute, "x-"},        {kSwordsman, kBrute, "-x"},       {Holy(kHero), kBrute, "-x"},
-        {kHero, kArcher, "x-"},       {kSwordsman, kArcher, "x-"},      {Holy(kHero), kArcher, "-x"},
-        {kHero, kMonster, "x-"},      {kSwordsman, kMonster, "-x"},     {Holy(kHero), kMonster, "-x"},
-        {kHero, kIce, "x-"},          {kSwordsman, kIce, "-x"},         {Holy(kHero), kIce, "-x"},
-        {kHero, kLava, "x-"},         {kSwordsman, kLava, "-x"},        {Holy(kHero), kLava, "-x"},
-        {kHero, kGhost, "x-"},        {kSwordsman, kGhost, "x-"},       {Holy(kHero), kGhost, "-x"},
-        {kHero, kWolf, "x-"},         {kSwordsman, kWolf, "-x"},        {Holy(kHero), kWolf, "-x"},
-        {kHero, Holy(kArcher), "x-"}, {kSwordsman, Holy(kBrute), "-x"},
+        {kHero, kBrute, "x-L"},        {kSwordsman, kBrute, "-xW"},       {Holy(kHero), kBrute, "-xW"},
+        {kHero, kArcher, "x-L"},       {kSwordsman, kArcher, "x-L"},      {Holy(kHero), kArcher, "-xW"},
+        {kHero, kMonster, "x-L"},      {kSwordsman, kMonster, "-xW"},     {Holy(kHero), kMonster, "-xW"},
+        {kHero, kIce, "x-L"},          {kSwordsman, kIce, "-xW"},         {Holy(kHero), kIce, "-xW"},
+        {kHero, kLava, "x-L"},         {kSwordsman, kLava, "-xW"},        {Holy(kHero), kLava, "-xW"},
+        {kHero, kGhost, "x-L"},        {kSwordsman, kGhost, "x-L"},       {Holy(kHero), kGhost, "-xW"},
+        {kHero, kWolf, "x-L"},         {kSwordsman, kWolf, "-xW"},        {Holy(kHero), kWolf, "-xW"},
+        {kHero, Holy(kArcher), "--."}, {kSwordsman, Holy(kBrute), "-xW"},
     });
 }
 
 TEST_F(WhoKillsWhom, ThePrincessMeetsEachEnemy) {
     CheckMeetings({
-        {kPrincess, kBrute, "x-"},
-        {Holy(kPrincess), kBrute, "-x"},
-        {kPrincess, kArcher, "x-"},
-        {Holy(kPrincess), kArcher, "--"},
-        {kPrincess, kIce, "x-"},
-        {kPrincess, kLava, "x-"},
-        {kPrincess, kWolf, "x-"},
-        {Holy(kPrincess), kWolf, "-x"},
+        {kPrincess, kBrute, "x-L"},
+        {Holy(kPrincess), kBrute, "-xW"},
+        {kPrincess, kArcher, "x-L"},
+        {Holy(kPrincess), kArcher, "--."},
+        {kPrincess, kIce, "x-L"},
+        {kPrincess, kLava, "x-L"},
+        {kPrincess, kWolf, "x-L"},
+        {Holy(kPrincess), kWolf, "-xW"},
     });
     CheckDrops({
-        {kPrincess, kMonster, "x-"},
-        {Holy(kPrincess), kMonster, "-x"},
-        {kPrincess, kGhost, "x-"},
-        {Holy(kPrincess), kGhost, "-x"},
+        {kPrincess, kMonster, "x-L"},
+        {Holy(kPrincess), kMonster, "-xW"},
+        {kPrincess, kGhost, "x-L"},
+        {Holy(kPrincess), kGhost, "-xW"},
     });
 }
 
 TEST_F(WhoKillsWhom, EnemiesMeetOneAnother) {
     CheckMeetings({
-        {kBrute, kWolf, "-x"},
-        {kWolf, kIce, "x-"},
-        {kArcher, kWolf, "-x"},
-        {kBrute, Holy(kWolf), "--"},
-        {kBrute, kArcher, "--"},
-        {kIce, kLava, "--"},
-        {kArcher, Holy(kWolf), "--"},
+        {kBrute, kWolf, "-x."},
+        {kWolf, kIce, "x-."},
+        {kArcher, kWolf, "-x."},
+        {kBrute, Holy(kWolf), "--."},
+        {kBrute, kArcher, "--."},
+        {kIce, kLava, "--."},
+        {kArcher, Holy(kWolf), "--."},
     });
     CheckDrops({
-        {kBrute, kGhost, "x-"},
-        {kWolf, kGhost, "x-"},
-        {kBrute, kMonster, "x-"},
-        {Holy(kBrute), kGhost, "--"},
-        {kMonster, kGhost, "xx"},
+        {kBrute, kGhost, "x-."},
+        {kWolf, kGhost, "x-."},
+        {kBrute, kMonster, "x-."},
+        {Holy(kBrute), kGhost, "--."},
+        {kMonster, kGhost, "xxW"},
     });
 }
 
 TEST_F(WhoKillsWhom, DragonsAndArrowTrapsShoot) {
     CheckMeetings({
-        {kHero, kDragon, "x-"},
-        {kSwordsman, kDragon, "x-"},
-        {Holy(kHero), kDragon, "-x"},
-        {kPrincess, kDragon, "x-"},
-        {Holy(kPrincess), kDragon, "--"},
-        {kBrute, kDragon, "x-"},
-        {kWolf, kDragon, "x-"},
-        {Holy(kBrute), kDragon, "--"},
-        {kHero, kArrows, "x-"},
-        {kSwordsman, kArrows, "x-"},
-        {Holy(kHero), kArrows, "--"},
-        {kPrincess, kArrows, "x-"},
-        {Holy(kPrincess), kArrows, "--"},
-        {kBrute, kArrows, "x-"},
-        {kWolf, kArrows, "x-"},
-        {Holy(kBrute), kArrows, "--"},
+        {kHero, kDragon, "x-L"},
+        {kSwordsman, kDragon, "x-L"},
+        {Holy(kHero), kDragon, "-xW"},
+        {kPrincess, kDragon, "x-L"},
+        {Holy(kPrincess), kDragon, "--."},
+        {kBrute, kDragon, "x-."},
+        {kWolf, kDragon, "x-."},
+        {Holy(kBrute), kDragon, "--."},
+        {kHero, kArrows, "x-L"},
+        {kSwordsman, kArrows, "x-L"},
+        {Holy(kHero), kArrows, "--."},
+        {kPrincess, kArrows, "x-L"},
+        {Holy(kPrincess), kArrows, "--."},
+        {kBrute, kArrows, "x-W"},
+        {kWolf, kArrows, "x-W"},
+        {Holy(kBrute), kArrows, "--."},
     });
 }
 
 TEST_F(WhoKillsWhom, FiguresFallOnTraps) {
     CheckDrops({
-        {kHero, kSpring, "x-"},
-        {Holy(kHero), kSpring, "--"},
-        {kPrincess, kSpring, "x-"},
-        {Holy(kPrincess), kSpring, "--"},
-        {kBrute, kSpring, "x-"},
-        {kWolf, kSpring, "x-"},
-        {Holy(kBrute), kSpring, "--"},
-        {kHero, kSaw, "x-"},
-        {Holy(kHero), kSaw, "--"},
-        {kPrincess, kSaw, "x-"},
-        {Holy(kPrincess), kSaw, "--"},
-        {kBrute, kSaw, "--"},
+        {kHero, kSpring, "x-L"},
+        {Holy(kHero), kSpring, "--."},
+        {kPrincess, kSpring, "x-L"},
+        {Holy(kPrincess), kSpring, "--."},
+        {kBrute, kSpring, "x-W"},
+        {kWolf, kSpring, "x-W"},
+        {Holy(kBrute), kSpring, "--."},
+        {kHero, kSaw, "x-L"},
+        {Holy(kHero), kSaw, "--."},
+        {kPrincess, kSaw, "x-L"},
+        {Holy(kPrincess), kSaw, "--."},
+        {kBrute, kSaw, "--."},
     });
 }
 
 TEST_F(WhoKillsWhom, WeightsFall) {
     CheckDrops({
-        {kBoulder, kHero, "-x"},
-        {kBoulder, Holy(kHero), "--"},
-        {kBoulder, kPrincess, "--"},
-        {kBoulder, kBrute, "-x"},
-        {kBoulder, Holy(kBrute), "--"},
-        {kBoulder, Holy(kDragon), "-x"},
-        {kBlock, kHero, "-x"},
-        {kBlock, kWolf, "-x"},
-        {kBlock, kDragon, "-x"},
-        {kChest, kDragon, "-x"},
-        {kMine, kBrute, "--"},
-        {kMine, kDragon, "--"},
-        {kSword, kHero, "-x"},
-        {kSword, kPrincess, "-x"},
-        {kSword, Holy(kBrute), "-x"},
-        {kSword, kDragon, "--"},
+        {kBoulder, kHero, "-xL"},
+        {kBoulder, Holy(kHero), "--."},
+        {kBoulder, kPrincess, "--."},
+        {kBoulder, kBrute, "-xW"},
+        {kBoulder, Holy(kBrute), "--."},
+        {kBoulder, Holy(kDragon), "-xW"},
+        {kBlock, kHero, "-xL"},
+        {kBlock, kWolf, "-xW"},
+        {kBlock, kDragon, "-xW"},
+        {kChest, kDragon, "-xW"},
+        {kMine, kBrute, "--."},
+        {kMine, kDragon, "--."},
+        {kSword, kHero, "-xL"},
+        {kSword, kPrincess, "-xL"},
+        {kSword, Holy(kBrute), "-xW"},
+        {kSword, kDragon, "--."},
     });
 }
 
 TEST_F(WhoKillsWhom, ABombGoesOffNearby) {
     const Figure bomb{'B', "bomb"};
     CheckBlasts({
-        {bomb, kHero, "-x"},
-        {bomb, Holy(kHero), "--"},
-        {bomb, kPrincess, "-x"},
-        {bomb, Holy(kPrincess), "--"},
-        {bomb, kBrute, "-x"},
-        {bomb, kGhost, "-x"},
-        {bomb, Holy(kBrute), "--"},
-        {bomb, Holy(kDragon), "-x"},
+        {bomb, kHero, "-xL"},
+        {bomb, Holy(kHero), "--."},
+        {bomb, kPrincess, "-xL"},
+        {bomb, Holy(kPrincess), "--."},
+        {bomb, kBrute, "-xW"},
+        {bomb, kGhost, "-xW"},
+        {bomb, Holy(kBrute), "--."},
+        {bomb, Holy(kDragon), "-xW"},
     });
 }
 

@@ -1,9 +1,12 @@
 #include <fmt/core.h>
 
+#include "engine/core/time.h"
 #include "engine/physics/body.h"
 #include "level/actors/enemy_base.h"
 #include "level/actors/hostage_manager.h"
 #include "level/actors/player_manager.h"
+#include "level/hazards/base_cannon.h"
+#include "level/hazards/liquids.h"
 #include "level/hazards/mine_item.h"
 #include "level/hazards/movement_platform.h"
 #include "level/hazards/sword.h"
@@ -203,18 +206,40 @@ TEST_F(Devices, EachPortalSendsToItsOwnExit) {
     EXPECT_EQ(player->AwaitOutcome(), Outcome::Won);
 }
 
-TEST_F(Devices, APlatformCarriesItsRiderThereAndBackAndRestsWithoutShaking) {
+TEST_F(Devices, APlatformCarriesItsRiderThereAndBackAndHoversAtItsStart) {
     OpenLevel("Kill", "########### #.......#.# #.......#.# #.H.....#.# #.=.....### #.......#G# ###########",
               "things: {platform: {to: [4, 0]}}");
-    const auto& platform = Find<MovementPlatform>("platform");
+    auto& platform = Find<MovementPlatform>("platform");
+    // A start that is no whole number of steps from where it sets off.
+    const float step = platform.moveSpeed * Time::kFixedDelta;
+    platform.vPosStart.x += step / 2;
     pilot->Wait(3);
     EXPECT_NEAR(PositionOf("platform").x, platform.vPosEnd.x, 0.1f);
     EXPECT_NEAR(PositionOf("hero").x, platform.vPosEnd.x, 0.25f);
     pilot->Wait(4);
-    for (int sample = 0; sample < 3; ++sample, pilot->Wait(0.02f)) {
-        EXPECT_NEAR(PositionOf("platform").x, platform.vPosStart.x, 0.001f);
+    // Back at the start it steps across its mark, a whole step each way, until its pause there ends.
+    float least = PositionOf("platform").x, most = least;
+    for (int sample = 0; sample < 10; ++sample, pilot->Wait(Time::kFixedDelta)) {
+        const float x = PositionOf("platform").x;
+        EXPECT_NEAR(x, platform.vPosStart.x, step + 0.001f);
+        least = std::min(least, x);
+        most = std::max(most, x);
     }
+    EXPECT_LT(least, platform.vPosStart.x - step / 4);
+    EXPECT_GT(most, platform.vPosStart.x + step / 4);
     EXPECT_NEAR(PositionOf("hero").x, platform.vPosStart.x, 0.25f);
+}
+
+TEST_F(Devices, IceWaterBreaksADragonEvenOnceItHasSet) {
+    OpenLevel("Kill", "######### #...#*..# #...###.# #...#...# #...#...# #...#...# #.H.#.D.# #########");
+    std::vector<IceWaterController*> drops = player->Level().GetComponentsInChildren<IceWaterController>();
+    for (Unit* drop : drops) drop->ChangeStone(true);
+    pilot->Wait(0.5f);
+    // Onto its shoulder, clear of its head, where any stone would break it.
+    const auto& dragon = Find<BaseCannon>("dragon");
+    drops.front()->Object().SetPosition(dragon.Object().Position() + Vec2(0.4f, 1));
+    pilot->Wait(1);
+    EXPECT_TRUE(dragon.IsDisable);
 }
 
 }  // namespace
