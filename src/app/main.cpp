@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/app.h"
+#include "app/frame_pacer.h"
 #include "engine/audio/speakers.h"
 #include "engine/core/assets.h"
 #include "engine/core/frame.h"
@@ -57,10 +58,16 @@ int Play(const AppOptions& options, const std::string& /*file*/) {
     devices.onFocus.Add([&](bool focused) { app.SetFocused(focused); });
     devices.onPause.Add([&](bool paused) { app.SetPaused(minimised = paused); });
 
-    // Where the driver does not wait for the screen, this keeps the game from drawing frames that are never shown.
-    const Duration shortestFrame(1.0f / static_cast<float>(options.fps.value_or(display.RefreshRate())));
-    for (Clock::time_point last = Clock::now() - kFirstFrame; open && !stopAsked; devices.Poll()) {
-        std::this_thread::sleep_for((minimised ? kRestWhileMinimised : shortestFrame) - (Clock::now() - last));
+    FramePacer pacer(options.fps.value_or(display.RefreshRate()));
+    const Clock::time_point origin = Clock::now();
+    for (Clock::time_point last = origin - kFirstFrame; open && !stopAsked; devices.Poll()) {
+        const Clock::time_point now = Clock::now();
+        if (minimised) {
+            std::this_thread::sleep_for(kRestWhileMinimised - (now - last));
+        } else {
+            const FramePacer::Seconds start = pacer.NextStart(now - origin);
+            std::this_thread::sleep_until(origin + std::chrono::duration_cast<Clock::duration>(start));
+        }
         const Duration elapsed = Clock::now() - last;
         last += std::chrono::duration_cast<Clock::duration>(elapsed);
         if (minimised) continue;
