@@ -60,6 +60,15 @@ exec {game[1]}>&-
 wait "$game_PID" || fail "the game failed on a read-only save"
 [[ $(level) == "$won" ]] || fail "level $won was lost once the save could be written again"
 
+# Closed while the save is still read-only, the game keeps what it could not save, and the next run saves it.
+mount --bind "$data/prefs.db" "$data/prefs.db" && mount -o remount,bind,ro "$data/prefs.db" ||
+  fail "the save could not be made read-only again"
+won=$(printf 'text PopupNotification/title\ntap btnOk\n%s\nget current_level_play\n' "$win_level" | drive | tail -1)
+umount "$data/prefs.db"
+[[ -f $data/prefs.unsaved ]] || fail "nothing was kept of what a read-only save could not take"
+[[ $(level) == "$won" ]] || fail "level $won, won on a read-only save, was lost when the game closed"
+[[ ! -f $data/prefs.unsaved ]] || fail "what was kept for the next run stayed after it was saved"
+
 # A full disk: the room kept for saving lets a won level through, and the game says the disk is full.
 mkdir "$work/disk"
 mount -t tmpfs -o size=4m tmpfs "$work/disk" || fail "cannot mount a small disk"

@@ -45,6 +45,35 @@ std::optional<PreferenceValue> ToValue(const SQLite::Column& column) {
     return std::nullopt;
 }
 
+PreferenceMap ReadAll(SQLite::Database& database) {
+    PreferenceMap values;
+    SQLite::Statement rows(database, "SELECT key, value FROM prefs");
+    while (rows.executeStep()) {
+        const std::string key = rows.getColumn(0).getString();
+        if (auto value = ToValue(rows.getColumn(1))) {
+            values.emplace(key, std::move(*value));
+        } else {
+            Log::Warning("preference \"{}\" holds no usable value: its default is used", key);
+        }
+    }
+    return values;
+}
+
+/// Stores all the changes in one transaction.
+void Store(SQLite::Database& database, const PreferenceMap& changes) {
+    SQLite::Transaction transaction(database);
+    SQLite::Statement store(database, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)");
+    for (const auto& [key, value] : changes) {
+        store.bind(1, key);
+        std::visit([&](const auto& held) { store.bind(2, held); }, value);
+        store.exec();
+        store.reset();
+    }
+    transaction.commit();
+}
+
+constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID;";
+
 void SetCheckpointOnClose(SQLite::Database& database, bool enabled) {
     sqlite3_db_config(database.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);
 }
@@ -141,16 +170,7 @@ PreferenceMap PreferenceFile::OpenAndRead() {
     database_->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
     if (!database_->tableExists("prefs")) throw NotASave{"it holds no preferences"};
 
-    PreferenceMap values;
-    SQLite::Statement rows(*database_, "SELECT key, value FROM prefs");
-    while (rows.executeStep()) {
-        const std::string key = rows.getColumn(0).getString();
-        if (auto value = ToValue(rows.getColumn(1))) {
-            values.emplace(key, std::move(*value));
-        } else {
-            Log::Warning("preference \"{}\" holds no usable value: its default is used", key);
-        }
-    }
+    PreferenceMap values = ReadAll(*database_);
     SetCheckpointOnClose(*database_, true);
     return values;
 }
@@ -161,7 +181,8 @@ void PreferenceFile::Create() {
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(fresh + suffix);
     {
         SQLite::Database database(fresh, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        database.exec("PRAGMA journal_mode = WAL; CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID;");
+        database.exec("PRAGMA journal_mode = WAL;");
+        database.exec(kCreateTable);
     }  // Closing folds the log into the file and removes it.
     fs::rename(fresh, path_);
     SyncFolder(folder_);
@@ -193,22 +214,40 @@ void PreferenceFile::ReopenIfReadOnly() {
 void PreferenceFile::Write(const PreferenceMap& changes) {
     WithRoom("save in", [&] {
         ReopenIfReadOnly();
-        SQLite::Transaction transaction(*database_);
-        SQLite::Statement store(*database_, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)");
-        for (const auto& [key, value] : changes) {
-            store.bind(1, key);
-            std::visit([&](const auto& held) { store.bind(2, held); }, value);
-            store.exec();
-            store.reset();
-        }
-        transaction.commit();
+        Store(*database_, changes);
     });
+}
+
+void PreferenceFile::KeepUnsaved(const PreferenceMap& changes) {
+    SQLite::Database unsaved((folder_ / "prefs.unsaved").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    unsaved.exec(kCreateTable);
+    Store(unsaved, changes);
+}
+
+PreferenceMap PreferenceFile::Unsaved() {
+    const fs::path file = folder_ / "prefs.unsaved";
+    if (!fs::exists(file)) return {};
+    try {
+        SQLite::Database unsaved(file.string(), SQLite::OPEN_READONLY);
+        return ReadAll(unsaved);
+    } catch (const SQLite::Exception& error) {
+        Log::Warning("{} cannot be read, and what it kept is lost: {}", file.string(), error.what());
+        ForgetUnsaved();
+        return {};
+    }
+}
+
+void PreferenceFile::ForgetUnsaved() {
+    std::error_code ignored;  // What cannot be removed now is saved again next time, which does no harm.
+    fs::remove(folder_ / "prefs.unsaved", ignored);
 }
 
 void PreferenceFile::Checkpoint() {
     WithRoom("fold the log into", [&] {
         ReopenIfReadOnly();
         sqlite3* handle = database_->getHandle();
+        // With nothing to fold in, a read-only file would pass unseen until the first save.
+        if (sqlite3_db_readonly(handle, "main") == 1) throw SQLite::Exception("read-only", SQLITE_READONLY);
         const int code = sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         if (code != SQLITE_OK) throw SQLite::Exception(handle, code);
     });

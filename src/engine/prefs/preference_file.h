@@ -51,6 +51,14 @@ public:
     /// Folds the log into the file, so that the file alone holds every commit; throws a `SaveError` on failure.
     void Checkpoint();
 
+    /// Keeps changes that could not be saved in `prefs.unsaved` beside the file, for a later run to save; a game
+    /// closing on a read-only file does. Throws when even that fails.
+    void KeepUnsaved(const PreferenceMap& changes);
+    /// What an earlier run kept so; none when it kept nothing, or when what it kept cannot be read (which is logged).
+    PreferenceMap Unsaved();
+    /// Forgets what an earlier run kept, once it is saved.
+    void ForgetUnsaved();
+
     /// Where `Load` moved a damaged save; empty when the save was sound.
     const std::filesystem::path& SetAside() const { return setAside_; }
 

@@ -14,13 +14,24 @@ Preferences::Preferences(const std::filesystem::path& folder) {
     if (folder.empty()) return;
     file_ = std::make_unique<PreferenceFile>(folder);
     values_ = file_->Load();
+    // What an earlier run could not save, it kept aside: it is saved now, on top of the rest.
+    for (auto& [key, value] : file_->Unsaved()) Set(key, std::move(value));
+    unsavedKept_ = !pending_.empty();
     // A run that was killed left its last commits in the log alone: they go into the file before anything can be lost.
     RequestCheckpoint();
     Commit();
 }
 
 Preferences::~Preferences() {
-    if (!pending_.empty()) Log::Error("{} changes are lost, as they could not be saved: {}", pending_.size(), problem_);
+    // Changes that were merely not committed are dropped, as a killed game's would be.
+    if (pending_.empty() || problem_.empty()) return;
+    try {
+        file_->KeepUnsaved(pending_);
+        Log::Warning("{} changes that could not be saved are kept for the next run", pending_.size());
+    } catch (const std::exception& error) {
+        Log::Error("{} changes are lost, as they could not be saved ({}) nor kept ({})", pending_.size(), problem_,
+                   error.what());
+    }
 }
 
 std::filesystem::path Preferences::DamagedSave() const {
@@ -83,6 +94,8 @@ bool Preferences::Commit() {
         if (!pending_.empty()) {
             file_->Write(pending_);
             pending_.clear();
+            // Once saved, what an earlier run kept aside must not come back over what this one saves later.
+            if (std::exchange(unsavedKept_, false)) file_->ForgetUnsaved();
             if (++commitsSinceCheckpoint_ >= kCommitsPerCheckpoint) checkpointWanted_ = true;
         }
         if (checkpointWanted_) {

@@ -64,6 +64,7 @@ private:
     PreferenceMap values_;
     PreferenceMap pending_;
     bool checkpointWanted_ = false;
+    bool unsavedKept_ = false;
     int commitsSinceCheckpoint_ = 0;
     std::string problem_;
     mutable std::set<std::string, std::less<>> reported_;

@@ -347,5 +347,30 @@ TEST(Preferences, AReadOnlySaveIsSaidAndLosesNothingOnceItCanBeWrittenAgain) {
     EXPECT_EQ(WholeFrameIn(folder.Path()), 2);
 }
 
+TEST(Preferences, WhatAReadOnlySaveKeptFromAClosedGameIsSavedByTheNextOneOnce) {
+    const TempFolder folder;
+    SaveFrame(folder.Path(), 1);
+    {
+        const ReadOnlySave readOnly;
+        const LogCapture log;
+        Preferences prefs(folder.Path());
+        WriteFrame(prefs, 2);
+        EXPECT_FALSE(prefs.Commit());
+    }  // Closed while the file is read-only.
+    {
+        const ReadOnlySave readOnly;  // Still read-only: what was kept stays kept, and is read again.
+        const LogCapture log;
+        EXPECT_EQ(WholeFrameIn(folder.Path()), 2);
+    }
+    {
+        Preferences prefs(folder.Path());
+        EXPECT_EQ(prefs.GetInt("first"), 2);
+        EXPECT_FALSE(fs::exists(folder.Path() / "prefs.unsaved"));
+        WriteFrame(prefs, 3);
+        EXPECT_TRUE(prefs.Commit());
+    }
+    EXPECT_EQ(WholeFrameIn(folder.Path()), 3);
+}
+
 }  // namespace
 }  // namespace vantry
