@@ -1,6 +1,8 @@
 #include "engine/render/window_placement.h"
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 
 #include <algorithm>
 #include <cerrno>
