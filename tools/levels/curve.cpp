@@ -68,9 +68,9 @@ std::string CurveTable(const std::vector<nlohmann::json>& reports) {
         groups[key.starts_with("Hard") ? 0 : (number - 1) / kLevelsPerWorld + 1].push_back(std::move(figures));
     }
 
-    std::string table = fmt::format("{:>6} {:>6} {:>6} {:>6} {:>6} {:>7} {:>6} {:>9} {:>4} {:>10} {:>5}\n", "world",
-                                    "levels", "moves", "median", "share", "targets", "decoys", "mechanics", "new",
-                                    "difficulty", "last");
+    std::string table =
+        fmt::format("{:>6} {:>6} {:>6} {:>6} {:>6} {:>7} {:>6} {:>9} {:>4} {:>10} {:>5}\n", "world", "levels", "moves",
+                    "median", "share", "targets", "decoys", "mechanics", "new", "difficulty", "last");
     std::set<std::string> met;
     const auto row = [&](int world, const std::vector<Figures>& levels) {
         std::size_t fresh = 0;

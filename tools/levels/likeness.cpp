@@ -25,7 +25,7 @@ struct Picture {
             for (int x = 0; x < columns; ++x) {
                 const char symbol = grid.At({mirrored ? columns - 1 - x : x, y});
                 row += symbol == LevelGrid::kMasonry || LevelGrid::IsSlope(symbol) ? kWall
-                       : symbol == LevelGrid::kEmpty || symbol == LevelGrid::kSky ? kNothing
+                       : symbol == LevelGrid::kEmpty || symbol == LevelGrid::kSky  ? kNothing
                        : LevelGrid::IsPin(symbol)                                  ? 'a'
                        : LevelGrid::IsRope(symbol)                                 ? '1'
                                                                                    : symbol;
@@ -37,8 +37,9 @@ struct Picture {
 
     /// The cell's symbol; beyond the map, nothing.
     char At(int x, int y) const {
-        return x >= 0 && y >= 0 && x < columns && y < rows ? cells[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]
-                                                           : kNothing;
+        return x >= 0 && y >= 0 && x < columns && y < rows
+                   ? cells[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]
+                   : kNothing;
     }
 };
 
@@ -171,8 +172,7 @@ std::vector<Likeness> Likenesses(const std::vector<LevelPlan>& plans,
             }
             likeness.mechanics = Jaccard(a.mechanics, b.mechanics, rarity);
             if (a.winners && b.winners) {
-                likeness.orders =
-                    Jaccard(*a.winners, *b.winners) * (telling(*a.winners) + telling(*b.winners)) / 2;
+                likeness.orders = Jaccard(*a.winners, *b.winners) * (telling(*a.winners) + telling(*b.winners)) / 2;
             }
             likenesses.push_back(std::move(likeness));
         }

@@ -7,10 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command_line.h"
+#include "curve.h"
 #include "engine/core/assets.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
-#include "curve.h"
 #include "likeness.h"
 #include "pictures.h"
 #include "proof.h"
@@ -118,7 +118,9 @@ bool ListSimilar(const Request& request) {
         allOk = allOk && !tooAlike;
         fmt::print("{:.3f} {} {} map {:.2f} mechanics {:.2f} orders {}{}\n", pair.Overall(), pair.first, pair.second,
                    pair.map, pair.mechanics, pair.orders ? fmt::format("{:.2f}", *pair.orders) : "-",
-                   tooAlike ? "  too alike" : told ? "  like" : "");
+                   tooAlike ? "  too alike"
+                   : told   ? "  like"
+                            : "");
     }
     return allOk;
 }
@@ -151,10 +153,11 @@ int Run(int argc, char** argv) {
 
     CLI::App& similar = *line.add_subcommand(
         "similar", "List the pairs of levels most alike; fail if one is too alike without a like: line");
-    similar.add_option("--orders", request.orders, "The output of a check of all orders, to compare winning orders too")
+    similar
+        .add_option("--orders", request.orders, "The output of a check of all orders, to compare winning orders too")
         ->check(CLI::ExistingFile);
-    CommandLine::AddNumber(similar, "--show", request.shown, "How many pairs to list (default: 30)",
-                           std::size_t{1}, kMostShown);
+    CommandLine::AddNumber(similar, "--show", request.shown, "How many pairs to list (default: 30)", std::size_t{1},
+                           kMostShown);
     similar.add_option("KEY", request.keys, kKeysHelp);
 
     CLI::App& film = *line.add_subcommand("film", "Draw one level being played, and print how it ended");

@@ -10,10 +10,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-const std::set<std::string> kRemovableThings{
-    "boulder", "fallingStone", "bomb",     "mine",      "brute",      "archer",   "monster",
-    "iceGolem", "lavaGolem",   "ghost",    "wolf",      "dragon",     "arrowTrap", "springTrap",
-    "saw",      "portal",      "platform", "lever",     "meat",       "holyWater", "sword"};
+const std::set<std::string> kRemovableThings{"boulder",   "fallingStone", "bomb",      "mine",   "brute",    "archer",
+                                             "monster",   "iceGolem",     "lavaGolem", "ghost",  "wolf",     "dragon",
+                                             "arrowTrap", "springTrap",   "saw",       "portal", "platform", "lever",
+                                             "meat",      "holyWater",    "sword"};
 const std::set<std::string> kRemovablePools{"water", "lava", "iceWater", "gas"};
 
 /// The same document, written as JSON, which is YAML too; every value is text, as the level's reader takes it.

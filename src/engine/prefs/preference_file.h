@@ -19,7 +19,8 @@ inline constexpr const char* kDiskFull = "the disk is full";
 /// A save that failed. The message names the file; `Reason` is the cause alone, in words for the player.
 class SaveError : public std::runtime_error {
 public:
-    SaveError(const std::string& message, std::string reason) : std::runtime_error(message), reason_(std::move(reason)) {}
+    SaveError(const std::string& message, std::string reason)
+        : std::runtime_error(message), reason_(std::move(reason)) {}
     const std::string& Reason() const { return reason_; }
 
 private:

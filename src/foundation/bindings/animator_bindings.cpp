@@ -15,10 +15,9 @@ Subscription BindTrigger(const Ref<Animator>& input, AnimatorParameter parameter
     // The source's present value arrives while the call subscribes, and so does the false written after it: that one
     // belongs to no change of the source, and must not set the trigger a second time.
     const auto subscribing = std::make_shared<bool>(true);
-    const Observable<bool> values =
-        source.values.Filter([subscribing, first = std::make_shared<bool>(true)](bool) {
-            return !*subscribing || std::exchange(*first, false);
-        });
+    const Observable<bool> values = source.values.Filter([subscribing, first = std::make_shared<bool>(true)](bool) {
+        return !*subscribing || std::exchange(*first, false);
+    });
     const Subscription binding = TiedTo(input, [&] { return GenericBindings::Follow(trigger, values, filters); });
     *subscribing = false;
     return binding;

@@ -67,7 +67,10 @@ bool Repeats(const T& last, const T& next) {
             return true;
         };
         return near(last, next) || near(last, -next);
-    } else if constexpr (requires { typename T::value_type; T::length(); }) {
+    } else if constexpr (requires {
+                             typename T::value_type;
+                             T::length();
+                         }) {
         for (int i = 0; i < T::length(); ++i) {
             if (!Repeats(last[i], next[i])) return false;
         }

@@ -98,9 +98,8 @@ template <class T>
 class FromCoroutineWithInitialValueObservable : public Observable<T> {
 public:
     FromCoroutineWithInitialValueObservable(ObservableEx::RoutineFactory<T> coroutine, T initialValue)
-        : Observable<T>([=](const Observer<T>& out) {
-              StartNow(ObservableEx::BeginRoutine(coroutine, initialValue, out));
-          }) {}
+        : Observable<T>(
+              [=](const Observer<T>& out) { StartNow(ObservableEx::BeginRoutine(coroutine, initialValue, out)); }) {}
 };
 
 }  // namespace vantry::Fluxtide

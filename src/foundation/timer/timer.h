@@ -43,9 +43,7 @@ public:
     void Pause() override;
     void Resume() override;
 
-    bool IsPlaying() const override {
-        return state_->watch->IsPlaying() && GetElapsedTime() < CurrentFinishTime();
-    }
+    bool IsPlaying() const override { return state_->watch->IsPlaying() && GetElapsedTime() < CurrentFinishTime(); }
     float CurrentFinishTime() const override { return *state_->finishTime; }
 
     /// Goes on growing after the finish.

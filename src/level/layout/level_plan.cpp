@@ -305,7 +305,8 @@ private:
             plan_.keep[name] = RequireWords(reason);
         }
         for (const auto& [key, difference] : Optional("like").Entries()) {
-            const std::string_view number = std::string_view(key).substr(std::min(key.find_first_of("0123456789"), key.size()));
+            const std::string_view number =
+                std::string_view(key).substr(std::min(key.find_first_of("0123456789"), key.size()));
             const std::string_view prefix = std::string_view(key).substr(0, key.size() - number.size());
             if ((prefix != "Level" && prefix != "HardLevel") || number.empty() ||
                 number.find_first_not_of("0123456789") != std::string_view::npos) {

@@ -19,7 +19,8 @@ void SaveNotices::Update() {
     } else if (!std::exchange(problemTold_, true)) {
         return hub->ShowNotificationPopup(
             {},
-            fmt::format("Saving your progress fails:\n{}.\nThe game keeps trying, and\nloses nothing while it runs.", problem),
+            fmt::format("Saving your progress fails:\n{}.\nThe game keeps trying, and\nloses nothing while it runs.",
+                        problem),
             "CANNOT SAVE");
     }
 

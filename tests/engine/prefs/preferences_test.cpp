@@ -1,8 +1,8 @@
 #include "engine/prefs/preferences.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>

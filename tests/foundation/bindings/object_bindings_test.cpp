@@ -130,13 +130,12 @@ TEST_F(ObjectBindingsTest, ATwoWayBindingSettlesOnARotationOrANumberThatReadsBac
 
     float source = std::nanf("");
     int sourceWrites = 0;
-    GenericBindings::Bind<float>(
-        [] { return std::nanf(""); }, [](float) {}, [&] { return source; },
-        [&](float value) {
-            source = value;
-            ++sourceWrites;
-        },
-        TwoWay);
+    GenericBindings::Bind<float>([] { return std::nanf(""); }, [](float) {}, [&] { return source; },
+                                 [&](float value) {
+                                     source = value;
+                                     ++sourceWrites;
+                                 },
+                                 TwoWay);
     RunFrames(5);
     EXPECT_EQ(sourceWrites, 1);
 }

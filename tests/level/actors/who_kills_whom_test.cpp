@@ -136,10 +136,11 @@ protected:
 TEST_F(WhoKillsWhom, Liquids) {
     // Under water, lava, ice water and gas: the figure's fate in each, then the level's outcome in each.
     const std::pair<Figure, std::string> table[] = {
-        {kHero, "-fix .LLL"},        {kSwordsman, "-fix .LLL"}, {kPrincess, "-fix .LLL"},     {kBrute, "-fix .WWW"},
-        {kArcher, "-fix .WWW"},      {kMonster, "-fix .WWW"},   {kIce, "-f-x .W.W"},          {kLava, "--ix ..WW"},
-        {kGhost, "-fix .WWW"},       {kWolf, "-fix .WWW"},      {Holy(kHero), "---- ...."},   {Holy(kPrincess), "---- ...."},
-        {Holy(kBrute), "---- ...."}, {kDragon, "--i- ..W."},    {Holy(kDragon), "---- ...."},
+        {kHero, "-fix .LLL"},        {kSwordsman, "-fix .LLL"},  {kPrincess, "-fix .LLL"},
+        {kBrute, "-fix .WWW"},       {kArcher, "-fix .WWW"},     {kMonster, "-fix .WWW"},
+        {kIce, "-f-x .W.W"},         {kLava, "--ix ..WW"},       {kGhost, "-fix .WWW"},
+        {kWolf, "-fix .WWW"},        {Holy(kHero), "---- ...."}, {Holy(kPrincess), "---- ...."},
+        {Holy(kBrute), "---- ...."}, {kDragon, "--i- ..W."},     {Holy(kDragon), "---- ...."},
     };
     for (const auto& [figure, expected] : table) {
         std::string fates, outcomes;

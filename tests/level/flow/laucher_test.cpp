@@ -1,7 +1,7 @@
 #include "engine/haptics/haptics.h"
 #include "level/flow/level_map.h"
-#include "state/bridge/bridge_data.h"
 #include "level/hazards/unit.h"
+#include "state/bridge/bridge_data.h"
 #include "state/pools/object_pooler_manager.h"
 #include "support/attempt_test.h"
 

@@ -59,8 +59,8 @@ TEST_F(LevelPlanTest, AShiftedLoadHangsFromItsRopeWhereTheShiftPutsIt) {
     const std::string map = "#1...# #1...# #O...# #..H.#";
     const LevelPlan still = Load(map);
     for (const Vec2 shift : {Vec2(0.5f, 0), Vec2(-0.3f, 0), Vec2(0, 0.4f), Vec2(0.2f, -0.5f)}) {
-        const LevelPlan moved = Load(map, fmt::format("solution: []\nthings: {{boulder: {{shift: [{}, {}]}}}}",
-                                                      shift.x, shift.y));
+        const LevelPlan moved =
+            Load(map, fmt::format("solution: []\nthings: {{boulder: {{shift: [{}, {}]}}}}", shift.x, shift.y));
         const Vec2 offset = shift * LevelGrid::kCellSize;
         const RopePlan& rope = moved.ropes.at(0);
         EXPECT_EQ(rope.top, still.ropes[0].top + Vec2(offset.x, 0)) << shift.x << ' ' << shift.y;

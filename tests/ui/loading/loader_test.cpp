@@ -179,8 +179,8 @@ TEST_F(LoaderTest, TipsComeAndGoUntilTheLoadEnds) {
 }
 
 TEST_F(LoaderTest, ABackgroundScrollsInGameTime) {
-    const std::pair<const char*, Vec2> cases[] = {
-        {"Left", {1, 0}}, {"Right", {-1, 0}}, {"Up", {0, -1}}, {"Down", {0, 1}}, {"7", {0, 1}}, {"-1", {0, 1}}};
+    const std::pair<const char*, Vec2> cases[] = {{"Left", {1, 0}}, {"Right", {-1, 0}}, {"Up", {0, -1}},
+                                                  {"Down", {0, 1}}, {"7", {0, 1}},      {"-1", {0, 1}}};
     for (const auto& [direction, moved] : cases) {
         const auto yaml = fmt::format("{{RawImage: {{}}, ImageClamp: {{speed: 0.5, eDirection: {}}}}}", direction);
         const Rect& window = Build(yaml).Require<RawImage>().uvRect;
