@@ -140,7 +140,7 @@ PreferenceMap PreferenceFile::Load() {
     std::string damage = DamageSeenFromOutside(path_);
     if (damage.empty()) {
         try {
-            WithRoom("open", [&] { values = OpenAndRead(); });
+            WithRoom("open", [&] { values = OpenAndRead(); }, true);
             return values;
         } catch (const NotASave& found) {
             damage = found.why;
@@ -157,7 +157,7 @@ PreferenceMap PreferenceFile::Load() {
     setAside_ = MoveAside();
     Log::Warning("{} is damaged ({}): it is kept as {} and the game starts fresh", path_.string(), damage,
                  setAside_.string());
-    WithRoom("open", [&] { values = OpenAndRead(); });
+    WithRoom("open", [&] { values = OpenAndRead(); }, true);
     return values;
 }
 
@@ -255,7 +255,7 @@ void PreferenceFile::Checkpoint() {
 }
 
 template <class Operation>
-void PreferenceFile::WithRoom(const char* doing, Operation operation) {
+void PreferenceFile::WithRoom(const char* doing, Operation operation, bool opening) {
     const auto failure = [&](const SQLite::Exception& error) {
         readOnly_ = (error.getErrorCode() & 0xff) == SQLITE_READONLY;
         const std::string reason = ReasonOf(error.getErrorCode());
@@ -268,7 +268,7 @@ void PreferenceFile::WithRoom(const char* doing, Operation operation) {
         const bool full = ReasonOf(error.getErrorCode()) == kDiskFull;
         if (full && GiveUpReserve()) {
             Log::Warning("the disk of {} is full: the room kept for saving is given up", folder_.string());
-        } else if (IsUnreadable(error) && std::string_view(doing) == "open") {
+        } else if (IsUnreadable(error) && opening) {
             throw;  // Load decides whether the file is damaged.
         } else {
             throw failure(error);

@@ -73,8 +73,10 @@ private:
     void Create();
     void ReopenIfReadOnly();
     std::filesystem::path MoveAside();
+    /// Runs `operation`, and once more after giving up the reserve if the disk was full. Failures become a
+    /// `SaveError`, except that an opening passes on those that show the file to be damaged.
     template <class Operation>
-    void WithRoom(const char* doing, Operation operation);
+    void WithRoom(const char* doing, Operation operation, bool opening = false);
     void TakeReserve();
     bool GiveUpReserve();
     std::string ReasonOf(int code) const;
