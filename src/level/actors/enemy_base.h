@@ -116,8 +116,10 @@ protected:
     static bool IsHostage(const SceneObject& seen);
     static bool IsHostageAlive(const SceneObject& seen);
     static bool IsHeroAlive(const SceneObject& seen);
-    /// Walks, turns or draws, as its kind does, towards `target`.
-    void GoFor(const SceneObject& seen);
+    /// Turns towards `target`, and gives the way it now faces: 1 for right, -1 for left.
+    float FaceTarget();
+    /// Runs at `target`, as a melee enemy and every wolf do.
+    void RunAtTarget();
     /// What lies on those layers between its centre and the end of its reach.
     CastHit Reach(LayerMask mask) const;
     /// Attacks the figure within reach, or else is marked for death by one who can fight back. The hero's sword fight

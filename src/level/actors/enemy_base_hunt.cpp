@@ -111,10 +111,20 @@ void EnemyBase::Spot(const CastHit& seen) {
 
 void EnemyBase::OnMoveToTarget() {
     if (!target) return;
+    if (enemyType == ENEMY_TYPE::MELEE) return RunAtTarget();
+    FaceTarget();
+    if (enemyType == ENEMY_TYPE::RANGE) return Aim();
+    PlayMove(true);
+}
+
+float EnemyBase::FaceTarget() {
     const auto sign = static_cast<float>(Utils::ChangeScale(Object().Position(), target->Position()));
     saPlayer->SetScaleX(sign);
-    if (enemyType == ENEMY_TYPE::RANGE) return Aim();
-    if (enemyType == ENEMY_TYPE::MELEE) rig->velocity = {sign * moveSpeed, 0};
+    return sign;
+}
+
+void EnemyBase::RunAtTarget() {
+    rig->velocity = {FaceTarget() * moveSpeed, 0};
     PlayMove(true);
 }
 

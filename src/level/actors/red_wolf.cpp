@@ -1,7 +1,6 @@
 #include "level/actors/red_wolf.h"
 
 #include "engine/physics/body.h"
-#include "engine/skeleton/skeleton_view.h"
 #include "level/actors/player_manager.h"
 #include "state/data/utils.h"
 #include "state/sound/sound_manager.h"
@@ -85,11 +84,7 @@ void RedWolf::Chase(SceneObject& prey, bool allowed) {
 }
 
 void RedWolf::OnMoveToTarget() {
-    if (!target) return;
-    const auto sign = static_cast<float>(Utils::ChangeScale(Object().Position(), target->Position()));
-    saPlayer->SetScaleX(sign);
-    rig->velocity = {sign * moveSpeed, 0};
-    PlayMove(true);
+    if (target) RunAtTarget();
 }
 
 void RedWolf::OnPrepareAttack() {

@@ -153,7 +153,7 @@ TEST_F(WhoKillsWhom, Liquids) {
         Drop(figure, {'%', ""});
         fates += Fate(figure);
         outcomes += Outcome();
-        EXPECT_EQ(fates + " " + outcomes, expected) << figure.name << " with " << EnumName(figure.gift);
+        EXPECT_EQ(fmt::format("{} {}", fates, outcomes), expected) << figure.name << " with " << EnumName(figure.gift);
     }
 }
 
