@@ -18,6 +18,8 @@ struct Ramp {
         const auto index = static_cast<std::size_t>(place);
         return Lerp(keys[index], keys[std::min(index + 1, keys.size() - 1)], place - static_cast<float>(index));
     }
+
+    friend bool operator==(const Ramp&, const Ramp&) = default;
 };
 
 using Gradient = Ramp<Color>;

@@ -1,6 +1,8 @@
 #include "engine/render/liquid_painter.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -159,16 +161,52 @@ float Saturate(float amount) {
     return 1 - std::exp(-amount);
 }
 
-/// Covers a field with a haze whose colour `shade` gives for a position and its density.
-template <class Shade>
-void PaintHaze(DrawList& list, const DensityField& field, Shade shade) {
-    Mesh mesh;
+/// A sine read from a table: close enough for shading, and several times cheaper than the library's.
+float TableSine(float angle) {
+    constexpr int kSize = 1024;
+    static const std::array<float, kSize + 1> table = [] {
+        std::array<float, kSize + 1> values{};
+        for (int i = 0; i <= kSize; ++i) values[i] = static_cast<float>(std::sin(2 * std::numbers::pi * i / kSize));
+        return values;
+    }();
+    const float place = angle * (kSize / (2 * std::numbers::pi_v<float>));
+    const float whole = std::floor(place);
+    const int index = static_cast<int>(whole) & (kSize - 1);
+    return Lerp(table[index], table[index + 1], place - whole);
+}
+
+/// Slowly rolling billows, from 0 in the creases to 1 on the crests. The waves' phases at the frame's time are worked
+/// out once, in double precision, so that the billows keep their pace however long the game runs.
+class Billows {
+public:
+    explicit Billows(double time) {
+        constexpr std::array<double, 4> kPaces{0.9, -0.7, 0.5, -1.1};
+        for (std::size_t i = 0; i < kPaces.size(); ++i)
+            phases_[i] = static_cast<float>(std::fmod(kPaces[i] * time, 2 * std::numbers::pi));
+    }
+
+    float At(Vec2 position) const {
+        const Vec2 warped =
+            position + Vec2(TableSine(position.y * 0.8f + phases_[0]), TableSine(position.x * 0.7f + phases_[1]));
+        return 0.5f + (TableSine(warped.x + phases_[2]) + TableSine(warped.y * 1.2f + phases_[3])) / 4;
+    }
+
+private:
+    std::array<float, 4> phases_{};
+};
+
+/// Covers a density field with a haze, leaving its colours to be set.
+void BuildHaze(const DensityField& field, Mesh& mesh, std::vector<float>& densities) {
+    mesh.vertices.clear();
+    mesh.indices.clear();
+    densities.clear();
     std::vector<int> vertexOf(field.Index({0, field.Rows()}), -1);
     const auto vertex = [&](GridNode node) {
         int& index = vertexOf[field.Index(node)];
         if (index < 0) {
             index = static_cast<int>(mesh.vertices.size());
-            mesh.vertices.push_back({field.Position(node), {}, shade(field.Position(node), field.At(node))});
+            mesh.vertices.push_back({field.Position(node), {}, {}});
+            densities.push_back(field.At(node));
         }
         return index;
     };
@@ -186,24 +224,13 @@ void PaintHaze(DrawList& list, const DensityField& field, Shade shade) {
             }
         }
     }
-    mesh.Draw(list);
 }
 
-/// Slowly rolling billows, from 0 in the creases to 1 on the crests.
-float Billow(Vec2 position, double time) {
-    const auto wave = [time](float phase, double pace) { return static_cast<float>(std::sin(phase + pace * time)); };
-    const Vec2 warped = position + Vec2(wave(position.y * 0.8f, 0.9), wave(position.x * 0.7f, -0.7));
-    return 0.5f + (wave(warped.x, 0.5) + wave(warped.y * 1.2f, -1.1)) / 4;
-}
-
-void PaintCloud(DrawList& list, std::span<const Vec2> particles, const LiquidStyle& style, double time) {
-    const DensityField field(particles, kCloudReach * style.radius, kCloudCell * style.radius);
-    PaintHaze(list, field, [&](Vec2 position, float density) {
-        const float billow = Billow(position / (kBillowSize * style.radius), time);
-        const float thickness = Saturate(density * (0.5f + billow) / kCloudDensity);
-        const Color color = style.fill.At(thickness * (1.2f - billow));
-        return color.WithAlpha(color.a * glm::smoothstep(0.f, kCloudEdge, thickness));
-    });
+/// Colours each vertex of a haze by `shade`, given its position and density.
+template <class Shade>
+void ShadeHaze(Mesh& mesh, std::span<const float> densities, Shade shade) {
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
+        mesh.vertices[i].color = shade(mesh.vertices[i].position, densities[i]);
 }
 
 /// Bubbles sit on an endless, jittered lattice that drifts upward, and show only where it lies deep in the liquid.
@@ -229,31 +256,60 @@ void PaintBubbles(DrawList& list, const DensityField& field, const LiquidStyle& 
 
 }  // namespace
 
-void PaintLiquid(DrawList& list, std::span<const Vec2> particles, const LiquidStyle& style, double time) {
+void LiquidPainter::Paint(DrawList& list, std::span<const Vec2> particles, const LiquidStyle& style, double time) {
     // Particles that have fallen out of sight would only stretch the grid.
     const float radius = style.radius;
-    std::vector<Vec2> shown;
+    shown_.clear();
     for (const Vec2 particle : particles) {
-        if (list.Shows(Rect::Around(particle, Vec2(2 * kGlowReach * radius)))) shown.push_back(particle);
+        if (list.Shows(Rect::Around(particle, Vec2(2 * kGlowReach * radius)))) shown_.push_back(particle);
     }
-    if (shown.empty() || radius <= 0 || style.depth <= 0) return;
+    if (shown_.empty() || radius <= 0 || style.depth <= 0) return;
+
+    const float pixel = 1 / list.PixelsPerUnit();
+    if (!isTraced_ || shown_ != traced_ || style != style_ || pixel != pixel_) Trace(style, pixel);
 
     if (style.glow.a > 0) {
         list.SetBlend(Blend::Additive);
-        PaintHaze(list, DensityField(shown, kGlowReach * radius, kGlowCell * radius), [&](Vec2, float density) {
-            return style.glow.WithAlpha(style.glow.a * Saturate(density / kGlowDensity));
-        });
+        glow_.mesh.Draw(list);
         list.SetBlend(Blend::Normal);
     }
     if (style.soft) {
-        PaintCloud(list, shown, style, time);
+        const Billows billows(time);
+        ShadeHaze(cloud_.mesh, cloud_.densities, [&](Vec2 position, float density) {
+            const float billow = billows.At(position / (kBillowSize * style.radius));
+            const float thickness = Saturate(density * (0.5f + billow) / kCloudDensity);
+            const Color color = style.fill.At(thickness * (1.2f - billow));
+            return color.WithAlpha(color.a * glm::smoothstep(0.f, kCloudEdge, thickness));
+        });
+        cloud_.mesh.Draw(list);
         return;
     }
-    const DensityField field(shown, kReach * radius, kCell * radius);
-    const SurfaceTracer surface(field, style, 1 / list.PixelsPerUnit());
-    surface.Body().Draw(list);
-    if (style.bubbles.a > 0) PaintBubbles(list, field, style, time);
-    surface.Rim().Draw(list);
+    body_.Draw(list);
+    if (style.bubbles.a > 0) PaintBubbles(list, *field_, style, time);
+    rim_.Draw(list);
+}
+
+void LiquidPainter::Trace(const LiquidStyle& style, float pixel) {
+    traced_ = shown_;
+    style_ = style;
+    pixel_ = pixel;
+    isTraced_ = true;
+    const float radius = style.radius;
+
+    if (style.glow.a > 0) {
+        BuildHaze(DensityField(shown_, kGlowReach * radius, kGlowCell * radius), glow_.mesh, glow_.densities);
+        ShadeHaze(glow_.mesh, glow_.densities, [&](Vec2, float density) {
+            return style.glow.WithAlpha(style.glow.a * Saturate(density / kGlowDensity));
+        });
+    }
+    if (style.soft) {
+        BuildHaze(DensityField(shown_, kCloudReach * radius, kCloudCell * radius), cloud_.mesh, cloud_.densities);
+        return;
+    }
+    field_.emplace(shown_, kReach * radius, kCell * radius);
+    const SurfaceTracer surface(*field_, style, pixel);
+    body_ = surface.Body();
+    rim_ = surface.Rim();
 }
 
 }  // namespace vantry

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/density_field.h"
 #include "engine/render/gradient.h"
+#include "engine/render/mesh.h"
 
 namespace vantry {
 
@@ -22,9 +26,37 @@ struct LiquidStyle {
     Color glow = Color::Clear();
     /// A cloud with no surface, rim or bubbles.
     bool soft = false;
+
+    friend bool operator==(const LiquidStyle&, const LiquidStyle&) = default;
 };
 
-/// Draws particles as one smooth body. `time`, in seconds, moves the bubbles and billows.
-void PaintLiquid(DrawList& list, std::span<const Vec2> particles, const LiquidStyle& style, double time);
+/// Draws particles as one smooth body. What it traces through them is kept until they, the style or the scale change,
+/// so the frames between two physics steps only copy it and move the bubbles and billows.
+class LiquidPainter {
+public:
+    /// `time`, in seconds, moves the bubbles and billows.
+    void Paint(DrawList& list, std::span<const Vec2> particles, const LiquidStyle& style, double time);
+
+private:
+    /// A haze over a density field, with the density at each of its vertices.
+    struct Haze {
+        Mesh mesh;
+        std::vector<float> densities;
+    };
+
+    void Trace(const LiquidStyle& style, float pixel);
+
+    std::vector<Vec2> shown_;
+    std::vector<Vec2> traced_;
+    LiquidStyle style_;
+    float pixel_ = 0;
+    bool isTraced_ = false;
+
+    std::optional<DensityField> field_;
+    Haze glow_;
+    Haze cloud_;
+    Mesh body_;
+    Mesh rim_;
+};
 
 }  // namespace vantry

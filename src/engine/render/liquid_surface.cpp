@@ -1,5 +1,6 @@
 #include "engine/render/liquid_surface.h"
 
+#include <map>
 #include <vector>
 
 #include "engine/core/service.h"
@@ -9,8 +10,9 @@
 namespace vantry {
 namespace {
 
+/// For each kind, its enabled drops in the order they were enabled.
 struct EnabledDrops {
-    std::vector<const LiquidDrop*> drops;
+    std::map<std::string, std::vector<const LiquidDrop*>, std::less<>> kinds;
 };
 
 }  // namespace
@@ -20,11 +22,12 @@ void LiquidDrop::Describe(Fields& fields) {
 }
 
 void LiquidDrop::OnEnable() {
-    Service<EnabledDrops>().drops.push_back(this);
+    enabledKind_ = kind;
+    Service<EnabledDrops>().kinds[enabledKind_].push_back(this);
 }
 
 void LiquidDrop::OnDisable() {
-    std::erase(Service<EnabledDrops>().drops, this);
+    std::erase(Service<EnabledDrops>().kinds[enabledKind_], this);
 }
 
 void LiquidSurface::Describe(Fields& fields) {
@@ -39,13 +42,16 @@ void LiquidSurface::Describe(Fields& fields) {
     fields("soft", style.soft);
 }
 
+// Where the physics last put each drop, not where the frame's blend between two steps shows it: so the surface is
+// traced once a step.
 void LiquidSurface::Draw(DrawList& list) {
-    std::vector<Vec2> positions;
-    for (const LiquidDrop* drop : Service<EnabledDrops>().drops) {
-        if (drop->kind == kind) positions.push_back(drop->Object().DrawMatrix().origin);
+    positions_.clear();
+    const auto& kinds = Service<EnabledDrops>().kinds;
+    if (const auto drops = kinds.find(kind); drops != kinds.end()) {
+        for (const LiquidDrop* drop : drops->second) positions_.push_back(drop->Object().Position());
     }
     list.SetTransform({});
-    PaintLiquid(list, positions, style, Time::Now());
+    painter_.Paint(list, positions_, style, Time::Now());
 }
 
 }  // namespace vantry
