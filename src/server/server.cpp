@@ -1,155 +1,281 @@
 #include "server/server.h"
 
-#include "server/server_api.h"
-
-#include <fmt/format.h>
-#include <httplib.h>
-
+#include <arpa/inet.h>
+#include <microhttpd.h>
 #include <netdb.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <fmt/format.h>
+
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <thread>
+
+#include "server/server_api.h"
 
 namespace vantry {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr std::size_t kMaxBodyBytes = 256 * 1024;
-constexpr std::size_t kWorkerThreads = 8;
-constexpr int kClientTimeoutSeconds = 3;
+constexpr int kWorkerThreads = 8;
+// A request must have arrived whole this long after it began, however steadily its bytes trickle in.
+constexpr auto kRequestDeadline = std::chrono::seconds(10);
+// A connection that sends nothing for this long is closed, before its request line or between its headers.
+constexpr unsigned kIdleSeconds = 5;
+constexpr auto kIdleSweepEvery = std::chrono::minutes(1);
+constexpr int kIdleSweepBatch = 1000;
+constexpr std::size_t kConnectionMemory = 64 * 1024;
+// Descriptors kept for the database, the log and the listening socket.
+constexpr rlim_t kSpareDescriptors = 128;
+constexpr unsigned kMaxConnections = 8192;
 
 enum Status { WrongMethod = 405, LengthRequired = 411, TooLarge = 413, UnsupportedEncoding = 415, ServerError = 500 };
 
 /// Why the address cannot be served, found by trying it again as the server does: the address is unknown, in use, or
 /// not this machine's.
-std::string ListenFailure(const std::string& host, int port) {
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_PASSIVE;
-    addrinfo* found = nullptr;
-    if (const int failure = getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found); failure != 0) {
-        return gai_strerror(failure);
-    }
+std::string ListenFailure(const addrinfo& found) {
     std::string reason = "the address cannot be used";
-    const int socket = ::socket(found->ai_family, found->ai_socktype, found->ai_protocol);
+    const int socket = ::socket(found.ai_family, found.ai_socktype, found.ai_protocol);
     const int on = 1;
     if (socket < 0 || setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
-        bind(socket, found->ai_addr, found->ai_addrlen) != 0 || listen(socket, SOMAXCONN) != 0) {
+        bind(socket, found.ai_addr, found.ai_addrlen) != 0 || listen(socket, SOMAXCONN) != 0) {
         reason = std::strerror(errno);
     }
     if (socket >= 0) close(socket);
-    freeaddrinfo(found);
     return reason;
 }
 
-void Send(const ApiReply& reply, httplib::Response& response) {
-    response.status = reply.status;
-    response.set_content(reply.body, "application/json");
+/// One request on its way in, being answered or going out.
+struct Exchange {
+    Clock::time_point began = Clock::now();
+    MHD_Connection* connection = nullptr;
+    std::string method{};
+    std::string path{};
+    std::string body{};
+    std::optional<ApiReply> reply{};
+};
+
+const char* Header(MHD_Connection* connection, const char* name) {
+    return MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
 }
 
-std::string BearerToken(const httplib::Request& request) {
+std::string BearerToken(MHD_Connection* connection) {
     constexpr std::string_view kScheme = "Bearer ";
-    const std::string header = request.get_header_value("Authorization");
-    return header.starts_with(kScheme) ? header.substr(kScheme.size()) : "";
+    const char* header = Header(connection, MHD_HTTP_HEADER_AUTHORIZATION);
+    const std::string_view value = header ? header : "";
+    return value.starts_with(kScheme) ? std::string(value.substr(kScheme.size())) : "";
 }
 
-/// The library bounds only a plain body of declared length, so every other kind is refused before it is read.
-std::optional<ApiReply> RefuseUnboundedBody(const httplib::Request& request) {
-    if (request.method == "GET") return std::nullopt;
-    if (request.method != "POST") return ApiReply::Error(WrongMethod, "only GET and POST are served");
-    if (request.has_header("Transfer-Encoding") || !request.has_header("Content-Length")) {
+/// The client's address, as limits tell clients apart: an IPv6 client by its /64, since it commonly holds all of it.
+std::string ClientOf(MHD_Connection* connection) {
+    const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    if (!info || !info->client_addr) return "";
+    char text[INET6_ADDRSTRLEN] = {};
+    if (info->client_addr->sa_family == AF_INET) {
+        const auto* address = reinterpret_cast<const sockaddr_in*>(info->client_addr);
+        inet_ntop(AF_INET, &address->sin_addr, text, sizeof text);
+    } else if (info->client_addr->sa_family == AF_INET6) {
+        in6_addr network = reinterpret_cast<const sockaddr_in6*>(info->client_addr)->sin6_addr;
+        if (!IN6_IS_ADDR_V4MAPPED(&network)) std::fill(network.s6_addr + 8, network.s6_addr + 16, 0);
+        inet_ntop(AF_INET6, &network, text, sizeof text);
+    }
+    return text;
+}
+
+/// The library reads a body of declared length only, so every other kind is refused before it is read.
+std::optional<ApiReply> RefuseUnboundedBody(MHD_Connection* connection, std::string_view method) {
+    if (method == "GET") return std::nullopt;
+    if (method != "POST") return ApiReply::Error(WrongMethod, "only GET and POST are served");
+    const char* length = Header(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
+    if (Header(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING) || !length) {
         return ApiReply::Error(LengthRequired, "the body needs a Content-Length");
     }
-    if (request.has_header("Content-Encoding")) {
+    if (Header(connection, MHD_HTTP_HEADER_CONTENT_ENCODING)) {
         return ApiReply::Error(UnsupportedEncoding, "the body must not be compressed");
     }
+    char* end = nullptr;
+    const unsigned long long declared = std::strtoull(length, &end, 10);
+    if (declared > kMaxBodyBytes) return ApiReply::Error(TooLarge, "the body is too large");
     return std::nullopt;
+}
+
+MHD_Result Send(MHD_Connection* connection, const ApiReply& reply) {
+    MHD_Response* response =
+        MHD_create_response_from_buffer(reply.body.size(), const_cast<char*>(reply.body.data()), MHD_RESPMEM_MUST_COPY);
+    if (!response) return MHD_NO;
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
+    // One request a connection, as clients that read the answer to its end expect.
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+    if (reply.retryAfter > 0) {
+        MHD_add_response_header(response, MHD_HTTP_HEADER_RETRY_AFTER, std::to_string(reply.retryAfter).c_str());
+    }
+    const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(reply.status), response);
+    MHD_destroy_response(response);
+    return queued;
+}
+
+/// How many connections fit within the descriptors that this process may open.
+unsigned ConnectionLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    if (limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, kMaxConnections + kSpareDescriptors);
+        setrlimit(RLIMIT_NOFILE, &limit);
+        getrlimit(RLIMIT_NOFILE, &limit);
+    }
+    const rlim_t usable = limit.rlim_cur > 2 * kSpareDescriptors ? limit.rlim_cur - kSpareDescriptors : 64;
+    return static_cast<unsigned>(std::min<rlim_t>(usable, kMaxConnections));
 }
 
 }  // namespace
 
+/// A few threads of the library's each read and write many connections as their bytes come, and answer a request
+/// from the store once it has arrived whole. A client that sends slowly holds no thread while it does.
 struct Server::Running {
     ServerConfig config;
     PlayerStore store;
-    httplib::Server http;
-    std::atomic<bool> listenerEnded = false;
-    std::thread listener;
+    RequestLimits limits;
+    MHD_Daemon* daemon = nullptr;
 
-    Running(const std::filesystem::path& database, ServerConfig settings)
-        : config(std::move(settings)), store(database) {
-        SetLimits();
-        const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
-            Send(Answer(request), response);
-        };
-        http.Get(".*", answer);
-        http.Post(".*", answer);
-        // Requests that the library turns away by itself get a message too.
-        http.set_error_handler([](const httplib::Request&, httplib::Response& response) {
-            if (!response.body.empty()) return;
-            const char* message = response.status == TooLarge ? "the body is too large" : "malformed request";
-            Send(ApiReply::Error(response.status, message), response);
-        });
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool stopping = false;
+
+    std::thread sweeper;
+
+    Running(const std::string& database, ServerConfig settings)
+        : config(std::move(settings)), store(database, kWorkerThreads), limits(config.limits) {}
+
+    void Start(const sockaddr* address, bool ipv6) {
+        const unsigned connections = ConnectionLimit();
+        const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | (ipv6 ? MHD_USE_IPv6 : 0);
+        daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Running::OnRequest, this,  //
+                                  MHD_OPTION_SOCK_ADDR, address,                          //
+                                  MHD_OPTION_THREAD_POOL_SIZE, unsigned{kWorkerThreads},  //
+                                  MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,            //
+                                  MHD_OPTION_CONNECTION_LIMIT, connections,               //
+                                  MHD_OPTION_PER_IP_CONNECTION_LIMIT, connections / 4,    //
+                                  MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,  //
+                                  MHD_OPTION_URI_LOG_CALLBACK, &Running::OnRequestLine, this,
+                                  MHD_OPTION_NOTIFY_COMPLETED, &Running::OnCompleted, this,
+                                  // A second server on the same port would take half of the requests.
+                                  MHD_OPTION_LISTENING_ADDRESS_REUSE, 0U, MHD_OPTION_END);
+        if (!daemon) return;
+        sweeper = std::thread([this] { Sweep(); });
     }
 
-    void SetLimits() {
-        http.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
-        http.set_payload_max_length(kMaxBodyBytes);
-        http.set_tcp_nodelay(true);
-        // An idle connection would hold one of the few workers, and delay a stop.
-        http.set_keep_alive_max_count(1);
-        http.set_keep_alive_timeout(kClientTimeoutSeconds);
-        http.set_read_timeout(kClientTimeoutSeconds);
-        http.set_write_timeout(kClientTimeoutSeconds);
-        // The default options would let a second server share the port and take half of the requests.
-        http.set_socket_options([](socket_t socket) {
-            const int on = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        });
-        http.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-            const auto refusal = RefuseUnboundedBody(request);
-            if (!refusal) return httplib::Server::HandlerResponse::Unhandled;
-            Send(*refusal, response);
-            return httplib::Server::HandlerResponse::Handled;
-        });
+    void Stop() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        if (sweeper.joinable()) sweeper.join();
+        // Waits for the requests being answered, and drops the connections of all others.
+        if (daemon) MHD_stop_daemon(daemon);
     }
 
-    ApiReply Answer(const httplib::Request& request) {
+    static MHD_Result OnRequest(void* self, MHD_Connection* connection, const char* url, const char* method,
+                                const char*, const char* upload, std::size_t* uploadSize, void** context) {
+        auto& running = *static_cast<Running*>(self);
+        auto* exchange = static_cast<Exchange*>(*context);
+        if (exchange->reply) return Send(connection, *exchange->reply);
+        // Too late: the connection is closed without an answer.
+        const auto left = kRequestDeadline - (Clock::now() - exchange->began);
+        if (left <= Clock::duration::zero()) return MHD_NO;
+        if (!exchange->connection) {
+            if (auto refusal = RefuseUnboundedBody(connection, method)) return Send(connection, *refusal);
+            exchange->connection = connection;
+            exchange->method = method;
+            exchange->path = url;
+            // A body that stops coming is cut off at the deadline too.
+            const auto seconds = std::chrono::ceil<std::chrono::seconds>(left).count();
+            MHD_set_connection_option(connection, MHD_CONNECTION_OPTION_TIMEOUT,
+                                      static_cast<unsigned>(std::min<std::int64_t>(seconds, kIdleSeconds)));
+            return MHD_YES;
+        }
+        if (*uploadSize > 0) {
+            exchange->body.append(upload, *uploadSize);
+            *uploadSize = 0;
+            return MHD_YES;
+        }
+        return Send(connection, running.Answer(*exchange));
+    }
+
+    /// A request begins with its first line; its deadline runs from there.
+    static void* OnRequestLine(void*, const char*, MHD_Connection*) { return new Exchange; }
+
+    static void OnCompleted(void*, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
+        delete static_cast<Exchange*>(*context);
+        *context = nullptr;
+    }
+
+    ApiReply Answer(const Exchange& exchange) {
         try {
             const auto now = std::chrono::system_clock::now();
-            return AnswerRequest({request.method, request.path, BearerToken(request), request.body, now}, config,
-                                 store);
+            const ApiRequest request{exchange.method, exchange.path, BearerToken(exchange.connection),
+                                     exchange.body,   now,           ClientOf(exchange.connection)};
+            return AnswerRequest(request, config, store, &limits);
         } catch (const std::exception& error) {
-            fmt::print(stderr, "server: {} failed: {}\n", request.path, error.what());
+            fmt::print(stderr, "server: {} failed: {}\n", exchange.path, error.what());
             return ApiReply::Error(ServerError, "the server could not complete the request");
+        }
+    }
+
+    /// Now and then removes the players who left nothing behind.
+    void Sweep() {
+        std::unique_lock lock(mutex);
+        do {
+            lock.unlock();
+            RemoveIdlePlayers();
+            lock.lock();
+        } while (!changed.wait_for(lock, kIdleSweepEvery, [&] { return stopping; }));
+    }
+
+    void RemoveIdlePlayers() {
+        try {
+            const auto before = std::chrono::system_clock::now() - config.idlePlayerLifetime;
+            while (store.RemoveIdlePlayers(before, kIdleSweepBatch) == kIdleSweepBatch) {
+                const std::lock_guard lock(mutex);
+                if (stopping) return;
+            }
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "server: removing idle players failed: {}\n", error.what());
         }
     }
 };
 
-Server::Server(const std::filesystem::path& database, ServerConfig config, const std::string& host, int port)
+Server::Server(const std::string& database, ServerConfig config, const std::string& host, int port)
     : running_(std::make_unique<Running>(database, std::move(config))) {
-    httplib::Server& http = running_->http;
-    const int bound = port == 0 ? http.bind_to_any_port(host) : (http.bind_to_port(host, port) ? port : -1);
-    if (bound < 0) {
-        throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", host, port, ListenFailure(host, port)));
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    if (const int failure = getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found); failure != 0) {
+        throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", host, port, gai_strerror(failure)));
     }
-
-    const bool isIpv6 = host.find(':') != std::string::npos;
-    url_ = fmt::format("http://{}:{}", isIpv6 ? "[" + host + "]" : host, bound);
-    running_->listener = std::thread([&running = *running_] {
-        running.http.listen_after_bind();
-        running.listenerEnded = true;
-    });
+    const bool ipv6 = found->ai_family == AF_INET6;
+    running_->Start(found->ai_addr, ipv6);
+    if (!running_->daemon) {
+        const std::string reason = ListenFailure(*found);
+        freeaddrinfo(found);
+        running_->Stop();
+        throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", host, port, reason));
+    }
+    freeaddrinfo(found);
+    const auto* bound = MHD_get_daemon_info(running_->daemon, MHD_DAEMON_INFO_BIND_PORT);
+    url_ = fmt::format("http://{}:{}", ipv6 ? "[" + host + "]" : host, bound ? bound->port : port);
 }
 
 Server::~Server() {
-    // A stop is ignored until the listener has begun.
-    while (!running_->http.is_running() && !running_->listenerEnded) std::this_thread::yield();
-    running_->http.stop();
-    running_->listener.join();
+    running_->Stop();
 }
 
 }  // namespace vantry

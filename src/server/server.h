@@ -2,18 +2,19 @@
 
 #include "server/server_config.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace vantry {
 
-/// The online services over HTTP. It serves on threads of its own from construction until destruction.
+/// The online services over HTTP. It serves on threads of its own from construction until destruction. A client
+/// that sends slowly or not at all holds no thread, and a request that takes longer than a few seconds to arrive is
+/// cut off, so the destructor returns within seconds whatever the clients do.
 class Server {
 public:
-    /// Port 0 takes any free port. Throws `std::runtime_error` when the database or the address cannot be used.
-    Server(const std::filesystem::path& database, ServerConfig config, const std::string& host = "127.0.0.1",
-           int port = 0);
+    /// `database` is a file or a `postgresql://` address. Port 0 takes any free port. Throws `std::runtime_error`
+    /// when the database or the address cannot be used.
+    Server(const std::string& database, ServerConfig config, const std::string& host = "127.0.0.1", int port = 0);
     ~Server();
 
     /// The address being served, such as "http://127.0.0.1:8080".

@@ -1,5 +1,6 @@
 #include "server/server_api.h"
 
+#include "server/names.h"
 #include "server/secrets.h"
 
 #include <fmt/format.h>
@@ -14,7 +15,15 @@ namespace {
 using Json = nlohmann::json;
 using Token = PlayerStore::Token;
 
-enum Status { Ok = 200, BadRequest = 400, Unauthorized = 401, Forbidden = 403, NotFound = 404, WrongMethod = 405 };
+enum Status {
+    Ok = 200,
+    BadRequest = 400,
+    Unauthorized = 401,
+    Forbidden = 403,
+    NotFound = 404,
+    WrongMethod = 405,
+    TooManyRequests = 429
+};
 
 /// The allowed size of a text, in bytes.
 struct Length {
@@ -28,13 +37,19 @@ constexpr Length kNameLength{1, 80};
 constexpr Length kPassphraseLength{8, 256};
 constexpr std::size_t kMaxValueBytes = 32 * 1024;
 constexpr int kMaxPageSize = 100;
-constexpr int kMaxInteger = std::numeric_limits<int>::max();
+// The game pages on from what it has loaded, ten rows a tap: a position this deep takes a thousand taps.
+constexpr int kDeepestPosition = 10'000;
 
 /// Ends a call with a 4xx reply.
 struct Refusal {
     Status status;
     std::string message;
+    int retryAfter = 0;
 };
+
+Refusal TooSoon(int seconds) {
+    return {TooManyRequests, fmt::format("too many attempts; try again in {} s", seconds), seconds};
+}
 
 std::string Serialise(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -68,6 +83,15 @@ struct Call {
         return text;
     }
 
+    /// A name that people will read: no character in it may hide or change the look of others.
+    std::string Name(const char* name) const {
+        std::string text = Text(name, kNameLength);
+        if (Names::HasHiddenCharacters(text)) {
+            throw Refusal{BadRequest, fmt::format("{} must not hold control or invisible characters", name)};
+        }
+        return text;
+    }
+
     int Integer(const char* name, int least, int most) const {
         const auto member = body.find(name);
         // Compared as a double, so that no 64-bit value can wrap into the range.
@@ -81,6 +105,14 @@ struct Call {
     std::string Issue(Token kind, const std::string& owner) const {
         return store.IssueToken(kind, owner, request.now, config.tokenLifetime);
     }
+
+    /// Refuses a new player or account beyond what this client may create.
+    void CountCreation() const {
+        if (!limits) return;
+        if (const int wait = limits->CreationWait(request.client, request.now)) throw TooSoon(wait);
+    }
+
+    RequestLimits* limits = nullptr;
 };
 
 Json Acknowledgement() {
@@ -99,8 +131,12 @@ Json StartSession(const Call& call, PlayerStore::Login kind, const std::string& 
     if (!call.config.titleId.empty() && call.Text("titleId", kIdLength) != call.config.titleId) {
         throw Refusal{BadRequest, "unknown title"};
     }
-    const std::string player = call.store.FindOrCreatePlayer(kind, login);
-    return {{"playerId", player}, {"token", call.Issue(Token::Player, player)}};
+    auto player = call.store.FindPlayer(kind, login, call.request.now);
+    if (!player) {
+        call.CountCreation();
+        player = call.store.FindOrCreatePlayer(kind, login, call.request.now);
+    }
+    return {{"playerId", *player}, {"token", call.Issue(Token::Player, *player)}};
 }
 
 Json LoginWithCustomId(const Call& call) {
@@ -115,12 +151,23 @@ Json LoginWithSocialToken(const Call& call) {
 }
 
 Json SignIn(const Call& call) {
-    const std::string name = call.Text("name", kNameLength);
+    const std::string name = call.Name("name");
     const std::string passphrase = call.Text("passphrase", kPassphraseLength);
+    const std::string folded = Names::Folded(name);
+    const auto& request = call.request;
+    if (call.limits) {
+        if (const int wait = call.limits->SignInWait(request.client, folded, request.now)) throw TooSoon(wait);
+    }
+    // Each hash takes much memory and time, so only a few are made at once.
+    const auto turn = call.limits ? call.limits->TakeHashTurn() : std::nullopt;
+    if (call.limits && !turn) throw TooSoon(1);
+
     std::optional<std::string> id;
     if (const auto account = call.store.FindAccount(name)) {
         if (Secrets::PassphraseMatches(account->passphraseHash, passphrase)) id = account->id;
+        if (!id && call.limits) call.limits->SignInFailed(request.client, folded, request.now);
     } else {
+        call.CountCreation();
         id = call.store.CreateAccount(name, Secrets::HashPassphrase(passphrase));
     }
     if (!id) throw Refusal{Unauthorized, "that name has another passphrase"};
@@ -137,13 +184,15 @@ Json ReadProfile(const Call& call) {
 }
 
 Json SetDisplayName(const Call& call) {
-    call.store.SetDisplayName(call.player, call.Text("displayName", kNameLength));
+    call.store.SetDisplayName(call.player, call.Name("displayName"));
     return Acknowledgement();
 }
 
 Json SetStatistic(const Call& call) {
     const std::string name = call.Text("statistic", kKeyLength);
-    if (!call.store.SetStatistic(call.player, name, call.Integer("value", -kMaxInteger, kMaxInteger))) {
+    const auto bounds = call.config.statistics.find(name);
+    if (bounds == call.config.statistics.end()) throw Refusal{BadRequest, "unknown statistic"};
+    if (!call.store.SetStatistic(call.player, name, call.Integer("value", bounds->second.least, bounds->second.most))) {
         throw Refusal{BadRequest, "too many statistics"};
     }
     return Acknowledgement();
@@ -151,7 +200,7 @@ Json SetStatistic(const Call& call) {
 
 Json ReadLeaderboard(const Call& call) {
     const std::string statistic = call.Text("statistic", kKeyLength);
-    int position = call.Integer("start", 0, kMaxInteger - kMaxPageSize);
+    std::int64_t position = call.Integer("start", 0, kDeepestPosition - kMaxPageSize);
     Json entries = Json::array();
     for (const auto& ranking : call.store.Leaderboard(statistic, position, call.Integer("count", 1, kMaxPageSize))) {
         entries.push_back({{"position", position++},
@@ -236,12 +285,16 @@ ApiReply ApiReply::Error(int status, const std::string& message) {
     return {status, Serialise({{"error", message}})};
 }
 
-ApiReply AnswerRequest(const ApiRequest& request, const ServerConfig& config, PlayerStore& store) {
+ApiReply AnswerRequest(const ApiRequest& request, const ServerConfig& config, PlayerStore& store,
+                       RequestLimits* limits) {
     try {
         Call call{request, config, store};
+        call.limits = limits;
         return {Ok, Serialise(Dispatch(call))};
     } catch (const Refusal& refusal) {
-        return ApiReply::Error(refusal.status, refusal.message);
+        ApiReply reply = ApiReply::Error(refusal.status, refusal.message);
+        reply.retryAfter = refusal.retryAfter;
+        return reply;
     }
 }
 

@@ -17,6 +17,26 @@ struct ServerConfig {
     /// The values published through the remote configuration.
     std::map<std::string, std::string> remote{};
 
+    /// The values a statistic may take. A statistic that is not listed cannot be submitted.
+    struct Bounds {
+        int least = 0;
+        int most = 0;
+    };
+    /// The level board holds the number of the level to play, so at most the number of levels plus one.
+    std::map<std::string, Bounds> statistics{{"VANTRY_LB", {1, 481}}, {"VANTRY_LB_EVENT1", {0, 100'000}}};
+
+    /// What one client may ask of the server; see docs/server.md.
+    struct Limits {
+        int signInsPerMinute = 10;
+        int failuresPerName = 5;
+        int playersPerMinute = 20;
+        int hashesAtOnce = 4;
+    };
+    Limits limits{};
+
+    /// Players who hold no name, statistic or data are removed this long after their last login.
+    std::chrono::seconds idlePlayerLifetime = std::chrono::days(30);
+
     /// Reads a configuration file; throws `std::runtime_error` naming the file and line of a mistake.
     static ServerConfig Load(const std::filesystem::path& file);
 };

@@ -1,9 +1,12 @@
-# Two devices meet on a shared server's leaderboard, among more players than one request brings.
+# Two devices meet on a shared leaderboard, served by two servers on one store, among more players than one request
+# brings.
 cat >"$work/server.yaml" <<'END'
 country: FR
 remote: {BANNED_USER: Mallory_Trudy}
+limits: {playersPerMinute: 1000}
 END
 serve --config "$work/server.yaml"
+first=$server
 
 # post PATH BODY: one call to the server, as the player of $token. The answer is left in $reply.
 post() {
@@ -28,6 +31,7 @@ text txtRank
 END
 
 device tablet
+serve --config "$work/server.yaml"
 play --server "$server" <<'END'
 set current_level_play 1
 tap btnLeaderboard
@@ -54,6 +58,7 @@ get user_country_code
 END
 
 # A banned name is kept off the board, when it is entered and at every later look.
+server=$first
 device cheat
 started_once --server "$server"
 play --server "$server" <<'END'

@@ -1,6 +1,7 @@
 #include "server/server_api.h"
 
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -8,16 +9,34 @@
 
 #include "support/engine_test.h"
 #include "support/mutations.h"
+#include "support/postgres_database.h"
 
 namespace vantry {
 namespace {
 
 using Json = nlohmann::json;
 
-class ServerApiTest : public testing::Test {
+enum class Store { Sqlite, Postgres };
+
+/// A test of the interface on each kind of store.
+class ServerApiTest : public testing::TestWithParam<Store> {
 protected:
-    ApiReply Send(const std::string& path, const std::string& body, const std::string& token) {
-        return AnswerRequest({"POST", path, token, body, now}, config, store);
+    void SetUp() override {
+        config.statistics = {{"LB", {-1000, 1000}}, {"OTHER", {0, 100}}};
+        if (GetParam() == Store::Sqlite) {
+            store.emplace(folder.Path() / "server.db");
+        } else if (PostgresDatabase::Available()) {
+            store.emplace(postgres.emplace().Address());
+        } else if (std::getenv("CI")) {
+            FAIL() << PostgresDatabase::Missing();
+        } else {
+            GTEST_SKIP() << PostgresDatabase::Missing();
+        }
+    }
+
+    ApiReply Send(const std::string& path, const std::string& body, const std::string& token,
+                  const std::string& client = "192.0.2.1") {
+        return AnswerRequest({"POST", path, token, body, now, client}, config, *store, limits ? &*limits : nullptr);
     }
     int StatusOf(const std::string& path, const Json& body, const std::string& token = "") {
         return Send(path, body.dump(), token).status;
@@ -42,13 +61,27 @@ protected:
         return names;
     }
 
+    /// Everything the store holds, as it lies on disk or in the database.
+    std::string StoredBytes() const {
+        if (postgres) return postgres->Everything();
+        std::ostringstream bytes;
+        for (const auto& file : std::filesystem::directory_iterator(folder.Path()))
+            bytes << std::ifstream(file.path()).rdbuf();
+        return bytes.str();
+    }
+
     TempFolder folder;
+    std::optional<PostgresDatabase> postgres;
     ServerConfig config;
-    PlayerStore store{folder.Path() / "server.db"};
+    std::optional<PlayerStore> store;
+    std::optional<RequestLimits> limits;
     PlayerStore::Time now = std::chrono::sys_days(std::chrono::year(2022) / 3 / 1);
 };
 
-TEST_F(ServerApiTest, PlayerPathsNeedAnUnexpiredPlayerToken) {
+INSTANTIATE_TEST_SUITE_P(Stores, ServerApiTest, testing::Values(Store::Sqlite, Store::Postgres),
+                         [](const auto& info) { return info.param == Store::Sqlite ? "Sqlite" : "Postgres"; });
+
+TEST_P(ServerApiTest, PlayerPathsNeedAnUnexpiredPlayerToken) {
     const std::string token = Login("ann");
     const std::string socialToken = SignIn("ann")["accessToken"];
     for (const char* path : {"/player/profile", "/player/name", "/player/statistic", "/player/data/write",
@@ -66,7 +99,7 @@ TEST_F(ServerApiTest, PlayerPathsNeedAnUnexpiredPlayerToken) {
     EXPECT_EQ(StatusOf("/login/social", {{"accessToken", socialToken}}), 401);
 }
 
-TEST_F(ServerApiTest, AnotherPlayersDataCannotBeReadOrWritten) {
+TEST_P(ServerApiTest, AnotherPlayersDataCannotBeReadOrWritten) {
     const std::string ann = Login("ann");
     const std::string mallory = Login("mallory");
     const Json annId = Call("/player/profile", Json::object(), ann)["playerId"];
@@ -79,7 +112,7 @@ TEST_F(ServerApiTest, AnotherPlayersDataCannotBeReadOrWritten) {
     EXPECT_EQ(Call("/player/data/read", {{"playerId", annId}}, Login("ann"))["data"]["save"], "secret");
 }
 
-TEST_F(ServerApiTest, AnAccountNeedsItsPassphraseAndLeadsToItsOwnPlayer) {
+TEST_P(ServerApiTest, AnAccountNeedsItsPassphraseAndLeadsToItsOwnPlayer) {
     const Json first = SignIn("Ann");
     const Json second = SignIn("ann");
     const Json player = Call("/login/social", first)["playerId"];
@@ -92,21 +125,19 @@ TEST_F(ServerApiTest, AnAccountNeedsItsPassphraseAndLeadsToItsOwnPlayer) {
     EXPECT_EQ(StatusOf("/login/social", second), 200);
 }
 
-TEST_F(ServerApiTest, NoSecretIsStoredInTheClear) {
+TEST_P(ServerApiTest, NoSecretIsStoredInTheClear) {
     const std::string token = Login("device-login-id");
     const std::string socialToken = SignIn("a-public-name")["accessToken"];
-    std::ostringstream bytes;
-    for (const auto& file : std::filesystem::directory_iterator(folder.Path()))
-        bytes << std::ifstream(file.path()).rdbuf();
+    const std::string bytes = StoredBytes();
 
-    ASSERT_NE(bytes.str().find("a-public-name"), std::string::npos);
-    EXPECT_NE(bytes.str().find("$argon2id$"), std::string::npos);
+    ASSERT_NE(bytes.find("a-public-name"), std::string::npos);
+    EXPECT_NE(bytes.find("$argon2id$"), std::string::npos);
     for (const std::string& secret : {token, socialToken, std::string("device-login-id"), std::string("open sesame")}) {
-        EXPECT_EQ(bytes.str().find(secret), std::string::npos) << secret;
+        EXPECT_EQ(bytes.find(secret), std::string::npos) << secret;
     }
 }
 
-TEST_F(ServerApiTest, LeaderboardRanksByValueThenByWhoGotThereFirst) {
+TEST_P(ServerApiTest, LeaderboardRanksByValueThenByWhoGotThereFirst) {
     const std::string hostile = "'); DROP TABLE players;--";
     const std::pair<std::string, int> scores[] = {{"ann", 3}, {"bob", 5}, {hostile, 9}, {"dee", 5},
                                                   {"ann", 5}, {"bob", 5}, {hostile, 1}};
@@ -123,7 +154,7 @@ TEST_F(ServerApiTest, LeaderboardRanksByValueThenByWhoGotThereFirst) {
     EXPECT_TRUE(Ranked(watcher, 30, 100).empty());
 }
 
-TEST_F(ServerApiTest, BadRequestsGetAMessageAndChangeNothing) {
+TEST_P(ServerApiTest, BadRequestsGetAMessageAndChangeNothing) {
     const std::string token = Login("ann");
     config.titleId = "VNTRY";
     Json tooManyKeys;
@@ -143,7 +174,16 @@ TEST_F(ServerApiTest, BadRequestsGetAMessageAndChangeNothing) {
         {"/player/name", Json{{"displayName", std::string(81, 'a')}}.dump()},
         {"/player/statistic", R"({"statistic": "LB", "value": 18446744073709551615})"},
         {"/player/statistic", R"({"statistic": "LB", "value": "1"})"},
+        {"/player/statistic", R"({"statistic": "LB", "value": 1001})"},
+        {"/player/statistic", R"({"statistic": "NEW", "value": 1})"},
         {"/leaderboard", R"({"statistic": "LB", "start": -1, "count": 10})"},
+        {"/leaderboard", R"({"statistic": "LB", "start": 9901, "count": 100})"},
+        {"/player/name", "{\"displayName\": \"a\u009bb\"}"},
+        {"/player/name", "{\"displayName\": \"Ann\u202e\"}"},
+        {"/player/name", "{\"displayName\": \"A\u200bnn\"}"},
+        {"/player/name", "{\"displayName\": \"\ufeffAnn\"}"},
+        {"/player/name", "{\"displayName\": \"Ann\u2028\"}"},
+        {"/social/login", "{\"name\": \"a\u200dnn\", \"passphrase\": \"open sesame\"}"},
         {"/leaderboard", R"({"statistic": "LB", "start": 0, "count": 101})"},
         {"/player/data/write", R"({"data": {"save": "lost", "z": 1}})"},
         {"/player/data/write", Json{{"data", {{"save", std::string(40000, 'a')}}}}.dump()},
@@ -157,7 +197,7 @@ TEST_F(ServerApiTest, BadRequestsGetAMessageAndChangeNothing) {
     EXPECT_EQ(Call("/player/data/read", Json::object(), token)["data"], (Json{{"save", "kept"}}));
 }
 
-TEST_F(ServerApiTest, DamagedRequestsAreAnsweredAndSpoilNothing) {
+TEST_P(ServerApiTest, DamagedRequestsAreAnsweredAndSpoilNothing) {
     const std::string token = Login("ann");
     const Json social = SignIn("ann");
     const Json socialPlayer = Call("/login/social", social)["playerId"];
@@ -188,6 +228,111 @@ TEST_F(ServerApiTest, DamagedRequestsAreAnsweredAndSpoilNothing) {
     }
     EXPECT_EQ(Call("/player/data/read", Json::object(), token)["data"]["save"], "kept");
     EXPECT_EQ(Call("/login/social", social)["playerId"], socialPlayer);
+}
+
+TEST_P(ServerApiTest, PagesAndRanksAgreeWithTheWholeOrder) {
+    // Enough players on one value to fill more than one block of places, with changes that empty some of them.
+    std::vector<std::string> ids;
+    std::map<std::string, std::pair<int, int>> standing;  // player: value, order reached
+    int reached = 0;
+    std::mt19937 random(7);
+    for (int i = 0; i < 600; ++i) {
+        ids.push_back(store->FindOrCreatePlayer(PlayerStore::Login::CustomId, std::to_string(i), now));
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& id : ids) {
+            if (round == 1 && random() % 3 != 0) continue;
+            const int value = static_cast<int>(random() % 2) + 1;
+            ASSERT_TRUE(store->SetStatistic(id, "LB", value));
+            if (!standing.contains(id) || standing[id].first != value) standing[id] = {value, ++reached};
+        }
+    }
+    std::vector<std::string> order(ids);
+    std::ranges::sort(order, [&](const std::string& a, const std::string& b) {
+        return std::pair(-standing[a].first, standing[a].second) < std::pair(-standing[b].first, standing[b].second);
+    });
+    for (const int start : {0, 1, 255, 256, 257, 299, 300, 511, 550, 599, 600}) {
+        std::vector<std::string> page;
+        for (const auto& ranking : store->Leaderboard("LB", start, 100)) page.push_back(ranking.playerId);
+        const auto from = order.begin() + std::min<std::ptrdiff_t>(start, std::ssize(order));
+        EXPECT_EQ(page, std::vector<std::string>(from, from + std::min<std::ptrdiff_t>(100, order.end() - from)))
+            << start;
+    }
+    for (int position = 0; position < std::ssize(order); ++position) {
+        ASSERT_EQ(store->Rank("LB", order[position]), position);
+    }
+    EXPECT_EQ(store->Rank("OTHER", order[0]), std::nullopt);
+}
+
+TEST_P(ServerApiTest, AccountNamesMatchWhateverTheirCaseAndAccents) {
+    const Json emile = SignIn("\u00c9MILE");
+    for (const char* same : {"\u00e9mile", "e\u0301mile", "E\u0301mIle"}) {
+        EXPECT_EQ(SignIn(same)["userId"], emile["userId"]) << same;
+    }
+    EXPECT_NE(SignIn("emile")["userId"], emile["userId"]);
+    EXPECT_EQ(SignIn("\u03a3\u039f\u03a6\u038a\u0391")["userId"], SignIn("\u03c3\u03bf\u03c6\u03af\u03b1")["userId"]);
+}
+
+TEST_P(ServerApiTest, SignInsAreLimitedWithoutLockingTheOwnerOut) {
+    limits.emplace(config.limits);
+    const Json owner = SignIn("ann");
+    const auto attempt = [&](const std::string& client, const std::string& name, const char* passphrase) {
+        return Send("/social/login", Json{{"name", name}, {"passphrase", passphrase}}.dump(), "", client);
+    };
+    for (int i = 0; i < config.limits.failuresPerName; ++i)
+        EXPECT_EQ(attempt("203.0.113.9", "ANN", "wrong one").status, 401);
+    const ApiReply refused = attempt("203.0.113.9", "ann", "open sesame");
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_GT(refused.retryAfter, 0);
+
+    // One failure from each of many addresses holds back those addresses, never a client that has not failed.
+    for (int i = 0; i < 4 * config.limits.failuresPerName; ++i) {
+        EXPECT_EQ(attempt(fmt::format("198.51.100.{}", i), "ann", "wrong one").status, 401);
+    }
+    EXPECT_EQ(attempt("198.51.100.0", "ann", "open sesame").status, 429);
+    EXPECT_EQ(Json::parse(attempt("192.0.2.200", "ann", "open sesame").body)["userId"], owner["userId"]);
+
+    // Any one address may only try so often, whatever the names.
+    int answered = 0;
+    for (int i = 0; i < 2 * config.limits.signInsPerMinute; ++i) {
+        if (attempt("203.0.113.50", fmt::format("name {}", i), "open sesame").status != 429) ++answered;
+    }
+    EXPECT_EQ(answered, config.limits.signInsPerMinute);
+
+    now += std::chrono::minutes(15);
+    EXPECT_EQ(attempt("203.0.113.9", "ann", "open sesame").status, 200);
+}
+
+TEST_P(ServerApiTest, OneAddressCreatesOnlySoManyPlayers) {
+    config.limits.playersPerMinute = 3;
+    limits.emplace(config.limits);
+    for (int i = 0; i < 3; ++i) Login(fmt::format("new {}", i));
+    const ApiReply refused = Send("/login/custom", R"({"customId": "one more"})", "");
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_EQ(refused.retryAfter, 20);
+    Login("new 0");
+    EXPECT_EQ(Send("/login/custom", R"({"customId": "one more"})", "", "192.0.2.2").status, 200);
+    now += std::chrono::seconds(20);
+    Login("yet another");
+}
+
+TEST_P(ServerApiTest, PlayersWhoLeftNothingAreRemovedInTime) {
+    const auto idOf = [&](const std::string& customId) {
+        return Call("/login/custom", {{"customId", customId}})["playerId"];
+    };
+    const Json idle = idOf("idle");
+    Call("/player/name", {{"displayName", "Named"}}, Login("named"));
+    Call("/player/statistic", {{"statistic", "OTHER"}, {"value", 1}}, Login("scored"));
+    Call("/player/data/write", {{"data", {{"save", "1"}}}}, Login("saved"));
+    const Json named = idOf("named");
+
+    now += config.idlePlayerLifetime;
+    EXPECT_EQ(store->RemoveIdlePlayers(now - config.idlePlayerLifetime, 10), 0);
+    Login("returning");
+    now += std::chrono::seconds(1);
+    EXPECT_EQ(store->RemoveIdlePlayers(now - config.idlePlayerLifetime, 10), 1);
+    EXPECT_NE(idOf("idle"), idle);
+    EXPECT_EQ(idOf("named"), named);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ protected:
         backend.LoginWithCustomId("device", ok, failed);
         backend.GetProfile(ok, failed);
         backend.SetDisplayName("Ann_FR", ok, failed);
-        backend.SetStatistic("LB", 3, ok, failed);
-        backend.GetLeaderboard("LB", 0, 100, ok, failed);
+        backend.SetStatistic("VANTRY_LB", 3, ok, failed);
+        backend.GetLeaderboard("VANTRY_LB", 0, 100, ok, failed);
         backend.SetPlayerData({{"key", "value"}}, ok, failed);
         backend.GetPlayerData("someone else", ok, failed);
         EXPECT_TRUE(RunUntil([&] { return backend.IsIdle(); }, 11));
@@ -33,8 +33,8 @@ TEST_F(BackendTest, AReadSeesTheWritesMadeBeforeIt) {
 
     auto& backend = Service<Backend>();
     std::vector<LeaderboardEntry> page;
-    backend.SetStatistic("LB", 8, {}, {});
-    backend.GetLeaderboard("LB", 0, 100, [&](const auto& entries) { page = entries; }, {});
+    backend.SetStatistic("VANTRY_LB", 8, {}, {});
+    backend.GetLeaderboard("VANTRY_LB", 0, 100, [&](const auto& entries) { page = entries; }, {});
     RunUntil([&] { return backend.IsIdle(); });
     ASSERT_EQ(page.size(), 1u);
     EXPECT_EQ(page[0].displayName, "Ann_FR");
@@ -68,7 +68,7 @@ TEST_F(BackendTest, AnExpiredSessionIsRenewedUnnoticed) {
     Connect({.serverUrl = fake.Url()});
     bool stored = false;
     Service<Backend>().LoginWithCustomId("device", {}, {});
-    Service<Backend>().SetStatistic("LB", 1, [&] { stored = true; }, {});
+    Service<Backend>().SetStatistic("VANTRY_LB", 1, [&] { stored = true; }, {});
     EXPECT_TRUE(RunUntil([&] { return stored; }));
     EXPECT_EQ(logins, 2);
 }
