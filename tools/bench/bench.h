@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,5 +44,8 @@ double WorkedMs();
 
 /// The value below which that share of the values lie; sorts them.
 double Percentile(std::vector<double>& values, double share);
+
+/// Fills a new store with that many players on the level board, in a few statements.
+void FillLeaderboard(const std::string& location, bool postgres, std::int64_t players);
 
 }  // namespace vantry::bench
