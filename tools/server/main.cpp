@@ -57,8 +57,8 @@ int main(int argc, char** argv) {
     std::string listen;
     std::string configFile;
     using vantry::CommandLine::NotEmpty;
-    cli.add_option("--db", database, "The database; created when missing")
-        ->type_name("FILE")
+    cli.add_option("--db", database, "The database: a file, created when missing, or a postgresql:// address")
+        ->type_name("FILE|URL")
         ->required()
         ->check(NotEmpty());
     cli.add_option("--listen", listen, "The address to serve; port 0 takes a free one")
