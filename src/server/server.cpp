@@ -34,6 +34,8 @@ constexpr std::size_t kConnectionMemory = 64 * 1024;
 // Descriptors kept for the database, the log and the listening socket.
 constexpr rlim_t kSpareDescriptors = 128;
 constexpr unsigned kMaxConnections = 8192;
+// Enough for the players behind one shared address, too few for one client to take every connection.
+constexpr unsigned kConnectionsPerAddress = 256;
 
 enum Status { WrongMethod = 405, LengthRequired = 411, TooLarge = 413, UnsupportedEncoding = 415, ServerError = 500 };
 
@@ -72,20 +74,40 @@ std::string BearerToken(MHD_Connection* connection) {
     return value.starts_with(kScheme) ? std::string(value.substr(kScheme.size())) : "";
 }
 
-/// The client's address, as limits tell clients apart: an IPv6 client by its /64, since it commonly holds all of it.
-std::string ClientOf(MHD_Connection* connection) {
+/// An address as limits tell clients apart: an IPv6 client by its /64, since it commonly holds all of it.
+std::string ClientKey(const std::string& address) {
+    in6_addr network{};
+    if (inet_pton(AF_INET6, address.c_str(), &network) != 1 || IN6_IS_ADDR_V4MAPPED(&network)) return address;
+    std::fill(network.s6_addr + 8, network.s6_addr + 16, 0);
+    char text[INET6_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET6, &network, text, sizeof text);
+    return text;
+}
+
+bool IsAddress(const std::string& text) {
+    in6_addr parsed{};
+    return inet_pton(AF_INET, text.c_str(), &parsed) == 1 || inet_pton(AF_INET6, text.c_str(), &parsed) == 1;
+}
+
+/// Who asks. A request that comes through one of the proxies named in the settings is from the address that the proxy
+/// saw, the last of its X-Forwarded-For; anyone else's X-Forwarded-For is ignored, since a client may write any.
+std::string ClientOf(MHD_Connection* connection, const std::vector<std::string>& proxies) {
     const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
     if (!info || !info->client_addr) return "";
     char text[INET6_ADDRSTRLEN] = {};
     if (info->client_addr->sa_family == AF_INET) {
-        const auto* address = reinterpret_cast<const sockaddr_in*>(info->client_addr);
-        inet_ntop(AF_INET, &address->sin_addr, text, sizeof text);
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(info->client_addr)->sin_addr, text, sizeof text);
     } else if (info->client_addr->sa_family == AF_INET6) {
-        in6_addr network = reinterpret_cast<const sockaddr_in6*>(info->client_addr)->sin6_addr;
-        if (!IN6_IS_ADDR_V4MAPPED(&network)) std::fill(network.s6_addr + 8, network.s6_addr + 16, 0);
-        inet_ntop(AF_INET6, &network, text, sizeof text);
+        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(info->client_addr)->sin6_addr, text, sizeof text);
     }
-    return text;
+    std::string client = text;
+    const char* forwarded = Header(connection, "X-Forwarded-For");
+    if (forwarded && std::ranges::find(proxies, client) != proxies.end()) {
+        std::string last(std::string_view(forwarded).substr(std::string_view(forwarded).rfind(',') + 1));
+        std::erase(last, ' ');
+        if (IsAddress(last)) client = last;
+    }
+    return ClientKey(client);
 }
 
 /// The library reads a body of declared length only, so every other kind is refused before it is read.
@@ -155,17 +177,18 @@ struct Server::Running {
     void Start(const sockaddr* address, bool ipv6) {
         const unsigned connections = ConnectionLimit();
         const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | (ipv6 ? MHD_USE_IPv6 : 0);
-        daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Running::OnRequest, this,  //
-                                  MHD_OPTION_SOCK_ADDR, address,                          //
-                                  MHD_OPTION_THREAD_POOL_SIZE, unsigned{kWorkerThreads},  //
-                                  MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,            //
-                                  MHD_OPTION_CONNECTION_LIMIT, connections,               //
-                                  MHD_OPTION_PER_IP_CONNECTION_LIMIT, connections / 4,    //
-                                  MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,  //
-                                  MHD_OPTION_URI_LOG_CALLBACK, &Running::OnRequestLine, this,
-                                  MHD_OPTION_NOTIFY_COMPLETED, &Running::OnCompleted, this,
-                                  // A second server on the same port would take half of the requests.
-                                  MHD_OPTION_LISTENING_ADDRESS_REUSE, 0U, MHD_OPTION_END);
+        daemon =
+            MHD_start_daemon(flags, 0, nullptr, nullptr, &Running::OnRequest, this,                                  //
+                             MHD_OPTION_SOCK_ADDR, address,                                                          //
+                             MHD_OPTION_THREAD_POOL_SIZE, unsigned{kWorkerThreads},                                  //
+                             MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,                                            //
+                             MHD_OPTION_CONNECTION_LIMIT, connections,                                               //
+                             MHD_OPTION_PER_IP_CONNECTION_LIMIT, std::min(kConnectionsPerAddress, connections / 4),  //
+                             MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,                                  //
+                             MHD_OPTION_URI_LOG_CALLBACK, &Running::OnRequestLine, this, MHD_OPTION_NOTIFY_COMPLETED,
+                             &Running::OnCompleted, this,
+                             // A second server on the same port would take half of the requests.
+                             MHD_OPTION_LISTENING_ADDRESS_REUSE, 0U, MHD_OPTION_END);
         if (!daemon) return;
         sweeper = std::thread([this] { Sweep(); });
     }
@@ -220,7 +243,7 @@ struct Server::Running {
         try {
             const auto now = std::chrono::system_clock::now();
             const ApiRequest request{exchange.method, exchange.path, BearerToken(exchange.connection),
-                                     exchange.body,   now,           ClientOf(exchange.connection)};
+                                     exchange.body,   now,           ClientOf(exchange.connection, config.proxies)};
             return AnswerRequest(request, config, store, &limits);
         } catch (const std::exception& error) {
             fmt::print(stderr, "server: {} failed: {}\n", exchange.path, error.what());

@@ -74,6 +74,9 @@ void ReadSetting(ServerConfig& config, const std::string& name, const YAML::Node
         ReadBounds(config, key, value);
     } else if (name == "limits") {
         ReadLimits(config.limits, key, value);
+    } else if (name == "proxies") {
+        Require(value.IsSequence(), key, "proxies must be a list of addresses");
+        for (const auto& address : value) config.proxies.push_back(TextOf(address));
     } else if (name == "idlePlayerLifetime") {
         config.idlePlayerLifetime = std::chrono::seconds(PositiveNumber(key, value));
     } else if (name == "remote") {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace vantry {
 
@@ -33,6 +34,9 @@ struct ServerConfig {
         int hashesAtOnce = 4;
     };
     Limits limits{};
+
+    /// The addresses of proxies in front of the server, whose X-Forwarded-For names the client.
+    std::vector<std::string> proxies{};
 
     /// Players who hold no name, statistic or data are removed this long after their last login.
     std::chrono::seconds idlePlayerLifetime = std::chrono::days(30);

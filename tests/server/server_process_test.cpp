@@ -4,6 +4,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/assets.h"
 #include "server/player_store.h"
 #include "server/server.h"
 #include "support/engine_test.h"
@@ -103,6 +104,37 @@ TEST(ServerTest, ClientsThatNeverFinishHoldNothingBack) {
     EXPECT_EQ(reply->status, 200);
     server.reset();
     for (const int socket : stalled) close(socket);
+}
+
+TEST(ServerTest, OnlyANamedProxySaysWhoTheClientIs) {
+    const auto newPlayerFrom = [](const Server& server, const std::string& forwardedFor, const std::string& id) {
+        httplib::Client client(server.Url());
+        const auto reply = client.Post("/login/custom", {{"X-Forwarded-For", "192.0.2.9, " + forwardedFor}},
+                                       Json{{"customId", id}}.dump(), "application/json");
+        return reply ? reply->status : 0;
+    };
+    ServerConfig config;
+    config.limits.playersPerMinute = 1;
+    {
+        const Server ignoring(":memory:", config);
+        EXPECT_EQ(newPlayerFrom(ignoring, "198.51.100.1", "a"), 200);
+        EXPECT_EQ(newPlayerFrom(ignoring, "198.51.100.2", "b"), 429);
+    }
+    config.proxies = {"127.0.0.1"};
+    const Server behindProxy(":memory:", config);
+    EXPECT_EQ(newPlayerFrom(behindProxy, "198.51.100.1", "a"), 200);
+    EXPECT_EQ(newPlayerFrom(behindProxy, "198.51.100.1", "b"), 429);
+    EXPECT_EQ(newPlayerFrom(behindProxy, "198.51.100.2", "c"), 200);
+}
+
+TEST(ServerTest, TheLevelBoardGoesNoHigherThanTheLevelAfterTheLast) {
+    int levels = 0;
+    for (const auto& file : std::filesystem::directory_iterator(Assets::PathOf("levels"))) {
+        if (file.path().filename().string().starts_with("Level")) ++levels;
+    }
+    ASSERT_GT(levels, 0);
+    EXPECT_EQ(ServerConfig().statistics.at("VANTRY_LB").most, levels + 1);
+    EXPECT_EQ(ServerConfig::Load(Assets::PathOf("server.yaml")).statistics.at("VANTRY_LB").most, levels + 1);
 }
 
 TEST(ServerTest, AFileOfTheFirstVersionKeepsItsPlayersInOrder) {
