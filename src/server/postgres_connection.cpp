@@ -105,7 +105,7 @@ private:
             RunScript("COMMIT");
         } catch (...) {
             // Ends a failed transaction too; a connection that broke is reopened on its next use.
-            Result(PQexec(connection_, "ROLLBACK"));
+            const Result rolledBack(PQexec(connection_, "ROLLBACK"));
             throw;
         }
     }

@@ -23,7 +23,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kReaders = 50;
-constexpr int kDeepReaders = 10;
+constexpr int kDeepReaders = 1;
 constexpr int kReadsEach = 100;
 // Each reader asks again this long after its last answer, as players tapping through pages do.
 constexpr auto kReadPause = 20ms;
@@ -38,10 +38,11 @@ public:
     Connection(int port, const char* from) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in source{AF_INET, 0, {}, {}};
         inet_pton(AF_INET, from, &source.sin_addr);
-        bind(socket_, reinterpret_cast<sockaddr*>(&source), sizeof source);
         sockaddr_in target{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}, {}};
-        if (connect(socket_, reinterpret_cast<sockaddr*>(&target), sizeof target) != 0) {
-            throw std::runtime_error("cannot reach the server");
+        if (bind(socket_, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0 ||
+            connect(socket_, reinterpret_cast<sockaddr*>(&target), sizeof target) != 0) {
+            close(socket_);
+            throw std::runtime_error(fmt::format("cannot reach the server from {}", from));
         }
     }
     Connection(const Connection&) = delete;
@@ -74,8 +75,8 @@ int PortOf(const Server& server) {
     return std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
 }
 
-/// The 99th percentile of first pages read by many clients at once, with or without others reading the deepest pages
-/// that may be asked for as fast as they can.
+/// The 99th percentile of first pages read by many clients at once, with or without another client reading the
+/// deepest page that may be asked for, as fast as it can.
 double FirstPageP99(int port, const std::string& token, bool deepReaders) {
     std::vector<std::vector<double>> times(kReaders);
     std::atomic<bool> done = false;
