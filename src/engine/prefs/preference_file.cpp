@@ -137,10 +137,11 @@ PreferenceFile::~PreferenceFile() = default;
 PreferenceMap PreferenceFile::Load() {
     TakeReserve();
     PreferenceMap values;
+    const auto read = [&] { values = OpenAndRead(); };
     std::string damage = DamageSeenFromOutside(path_);
     if (damage.empty()) {
         try {
-            WithRoom("open", [&] { values = OpenAndRead(); }, true);
+            WithRoom("open", read, true);
             return values;
         } catch (const NotASave& found) {
             damage = found.why;
@@ -157,7 +158,7 @@ PreferenceMap PreferenceFile::Load() {
     setAside_ = MoveAside();
     Log::Warning("{} is damaged ({}): it is kept as {} and the game starts fresh", path_.string(), damage,
                  setAside_.string());
-    WithRoom("open", [&] { values = OpenAndRead(); }, true);
+    WithRoom("open", read, true);
     return values;
 }
 
