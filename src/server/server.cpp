@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -171,6 +172,8 @@ struct Server::Running {
     bool stopping = false;
 
     std::thread sweeper;
+    /// Requests begun and not yet ended.
+    std::atomic<int> exchanges = 0;
 
     Running(const std::string& database, ServerConfig settings)
         : config(std::move(settings)), store(database, kWorkerThreads), limits(config.limits) {}
@@ -233,11 +236,16 @@ struct Server::Running {
     }
 
     /// A request begins with its first line; its deadline runs from there.
-    static void* OnRequestLine(void*, const char*, MHD_Connection*) { return new Exchange; }
+    static void* OnRequestLine(void* self, const char*, MHD_Connection*) {
+        ++static_cast<Running*>(self)->exchanges;
+        return new Exchange;
+    }
 
-    static void OnCompleted(void*, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
+    static void OnCompleted(void* self, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
+        if (!*context) return;
         delete static_cast<Exchange*>(*context);
         *context = nullptr;
+        --static_cast<Running*>(self)->exchanges;
     }
 
     ApiReply Answer(const Exchange& exchange) {
@@ -300,6 +308,10 @@ Server::Server(const std::string& database, ServerConfig config, const std::stri
 
 Server::~Server() {
     running_->Stop();
+}
+
+bool Server::Answering() const {
+    return running_->exchanges > 0;
 }
 
 }  // namespace vantry

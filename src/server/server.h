@@ -19,6 +19,8 @@ public:
 
     /// The address being served, such as "http://127.0.0.1:8080".
     const std::string& Url() const { return url_; }
+    /// Whether a request has begun and not yet been answered.
+    bool Answering() const;
 
 private:
     struct Running;

@@ -11,6 +11,7 @@
 #include "engine/web/web_client.h"
 #include "engine/widgets/interface.h"
 #include "engine/widgets/ui_rect.h"
+#include "server/server.h"
 
 namespace vantry {
 namespace {
@@ -35,7 +36,13 @@ Pilot::~Pilot() = default;
 
 void Pilot::Step() {
     Service<WorkerPool>().WaitUntilIdle();
-    if (auto* web = FindService<WebClient>()) web->WaitForNewRequests();
+    if (auto* web = FindService<WebClient>()) {
+        // The game's own server, in this process, works for the game as its workers do: what it is still answering is
+        // waited for, however busy the machine.
+        const Server* own = FindService<Server>();
+        web->WaitForNewRequests(std::chrono::seconds(1), own ? std::function<bool()>([own] { return own->Answering(); })
+                                                             : std::function<bool()>());
+    }
     app_.RunFrame(frameSeconds_);
 }
 

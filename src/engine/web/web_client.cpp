@@ -221,13 +221,20 @@ void WebClient::Advance() {
     });
 }
 
-void WebClient::WaitForNewRequests(std::chrono::milliseconds patience) {
+void WebClient::WaitForNewRequests(std::chrono::milliseconds patience, const std::function<bool()>& answering) {
     using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + patience;
+    // Past the deadline the server is asked again this often whether it is still at work.
+    constexpr std::chrono::milliseconds kAskAgain{10};
+    const auto start = Clock::now();
+    const auto deadline = start + patience;
     const auto isNew = [](const auto& entry) { return !entry.lock()->waitedFor; };
-    for (Advance(); std::ranges::any_of(running_, isNew) && Clock::now() < deadline; Advance()) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        curl_multi_poll(multi_->handle, nullptr, 0, std::max(static_cast<int>(left.count()), 0), nullptr);
+    const auto patient = [&] {
+        const auto now = Clock::now();
+        return now < deadline || (answering && now < start + kLongestPatience && answering());
+    };
+    for (Advance(); std::ranges::any_of(running_, isNew) && patient(); Advance()) {
+        const auto left = std::max(std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()), kAskAgain);
+        curl_multi_poll(multi_->handle, nullptr, 0, static_cast<int>(left.count()), nullptr);
     }
     for (const auto& entry : running_) entry.lock()->waitedFor = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,8 +40,13 @@ public:
     ~WebClient();
 
     /// Blocks, for `patience` at most, until the requests made since the last call have ended. A stepped clock calls
-    /// it between frames, because its frames would otherwise outrun any server.
-    void WaitForNewRequests(std::chrono::milliseconds patience = std::chrono::seconds(1));
+    /// it between frames, because its frames would otherwise outrun any server. Past `patience` it goes on waiting
+    /// while `answering` says that the server is still at work on a request (one in this process can tell), for
+    /// `kLongestPatience` at most, so that a server slowed by a busy machine is not taken for one that failed.
+    void WaitForNewRequests(std::chrono::milliseconds patience = std::chrono::seconds(1),
+                            const std::function<bool()>& answering = {});
+
+    static constexpr std::chrono::seconds kLongestPatience{30};
 
 private:
     friend class WebTransfer;

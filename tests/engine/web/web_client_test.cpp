@@ -1,6 +1,8 @@
 #include "engine/web/web_client.h"
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/async/future.h"
 #include "support/engine_test.h"
@@ -76,6 +78,32 @@ TEST_F(WebClientTest, ASilentServerTimesOutWhileFramesGoOn) {
     EXPECT_FALSE(transfer.IsDone());
     RunFor(0.2f);
     EXPECT_EQ(transfer.Response().error, "Request timeout");
+}
+
+// A stepped clock gives a server a little real time; one that can say it is still at work is given more.
+TEST_F(WebClientTest, WaitsPastItsPatienceOnlyForAServerStillAtWork) {
+    std::atomic<bool> working = false;
+    FakeWebServer slow{[&](const WebRequest&) -> WebResponse {
+        std::this_thread::sleep_for(300ms);
+        working = false;
+        return {.status = 200};
+    }};
+    const auto waitWith = [&](const std::function<bool()>& answering) {
+        working = true;
+        const auto response = Launch(Fetch(WebRequest::Get(slow.Url())));
+        Service<WebClient>().WaitForNewRequests(50ms, answering);
+        RunFrames(1);
+        const bool answered = response.IsDone();
+        // The request ends before the next begins.
+        for (int tries = 0; !response.IsDone() && tries < 500; ++tries) {
+            std::this_thread::sleep_for(10ms);
+            RunFrames(1);
+        }
+        return answered;
+    };
+    EXPECT_FALSE(waitWith({}));
+    EXPECT_FALSE(waitWith([] { return false; }));
+    EXPECT_TRUE(waitWith([&] { return working.load(); }));
 }
 
 TEST_F(WebClientTest, LoopbackIgnoresTheProxyAndOfflineFailsAtOnce) {
