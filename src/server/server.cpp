@@ -1,6 +1,7 @@
 #include "server/server.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <microhttpd.h>
 #include <netdb.h>
 #include <sys/resource.h>
@@ -31,6 +32,7 @@ constexpr auto kRequestDeadline = std::chrono::seconds(10);
 // A connection that sends nothing for this long is closed, before its request line or between its headers.
 constexpr unsigned kIdleSeconds = 5;
 constexpr auto kIdleSweepEvery = std::chrono::minutes(1);
+constexpr auto kDeadlineSweepEvery = std::chrono::milliseconds(250);
 constexpr int kIdleSweepBatch = 1000;
 constexpr std::size_t kConnectionMemory = 64 * 1024;
 // Descriptors kept for the database, the log and the listening socket.
@@ -54,6 +56,14 @@ std::string ListenFailure(const addrinfo& found) {
     if (socket >= 0) close(socket);
     return reason;
 }
+
+/// An open connection, watched for its deadline. The socket is a duplicate of the library's, so that it cannot be
+/// closed and handed to a new connection while it is watched.
+struct Watch {
+    int socket = -1;
+    Clock::time_point began{};
+    bool cut = false;
+};
 
 /// One request on its way in, being answered or going out.
 struct Exchange {
@@ -174,6 +184,9 @@ struct Server::Running {
     std::thread sweeper;
     /// Requests begun and not yet ended.
     std::atomic<int> exchanges = 0;
+    std::thread deadlines;
+    std::mutex watchMutex;
+    std::map<MHD_Connection*, Watch> watches;
 
     Running(const std::string& database, ServerConfig settings)
         : config(std::move(settings)), store(database, kWorkerThreads), limits(config.limits) {}
@@ -189,12 +202,13 @@ struct Server::Running {
                              MHD_OPTION_CONNECTION_LIMIT, connections,                                               //
                              MHD_OPTION_PER_IP_CONNECTION_LIMIT, std::min(kConnectionsPerAddress, connections / 4),  //
                              MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,                                  //
-                             MHD_OPTION_URI_LOG_CALLBACK, &Running::OnRequestLine, this, MHD_OPTION_NOTIFY_COMPLETED,
-                             &Running::OnCompleted, this,
+                             MHD_OPTION_URI_LOG_CALLBACK, &Running::OnRequestLine, this, MHD_OPTION_NOTIFY_CONNECTION,
+                             &Running::OnConnection, this, MHD_OPTION_NOTIFY_COMPLETED, &Running::OnCompleted, this,
                              // A second server on the same port would take half of the requests.
                              MHD_OPTION_LISTENING_ADDRESS_REUSE, 0U, MHD_OPTION_END);
         if (!daemon) return;
         sweeper = std::thread([this] { Sweep(); });
+        deadlines = std::thread([this] { EnforceDeadlines(); });
     }
 
     void Stop() {
@@ -204,8 +218,11 @@ struct Server::Running {
         }
         changed.notify_all();
         if (sweeper.joinable()) sweeper.join();
+        if (deadlines.joinable()) deadlines.join();
         // Waits for the requests being answered, and drops the connections of all others.
         if (daemon) MHD_stop_daemon(daemon);
+        for (const auto& [connection, watch] : watches) close(watch.socket);
+        watches.clear();
     }
 
     static MHD_Result OnRequest(void* self, MHD_Connection* connection, const char* url, const char* method,
@@ -261,6 +278,34 @@ struct Server::Running {
     }
 
     /// Now and then removes the players who left nothing behind.
+    static void OnConnection(void* self, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
+        auto& running = *static_cast<Running*>(self);
+        const std::lock_guard lock(running.watchMutex);
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+            const int socket = info ? fcntl(info->connect_fd, F_DUPFD_CLOEXEC, 0) : -1;
+            if (socket >= 0) running.watches[connection] = Watch{socket, Clock::now()};
+        } else if (const auto watch = running.watches.find(connection); watch != running.watches.end()) {
+            close(watch->second.socket);
+            running.watches.erase(watch);
+        }
+    }
+
+    /// Cuts off a connection whose request has not arrived whole by its deadline, however steadily its bytes trickle
+    /// in. The library sees the socket end on its own thread and closes the connection there.
+    void EnforceDeadlines() {
+        std::unique_lock lock(mutex);
+        while (!changed.wait_for(lock, kDeadlineSweepEvery, [&] { return stopping; })) {
+            const auto now = Clock::now();
+            const std::lock_guard watching(watchMutex);
+            for (auto& [connection, watch] : watches) {
+                if (watch.cut || now - watch.began < kRequestDeadline) continue;
+                shutdown(watch.socket, SHUT_RDWR);
+                watch.cut = true;
+            }
+        }
+    }
+
     void Sweep() {
         std::unique_lock lock(mutex);
         do {

@@ -52,6 +52,12 @@ public:
         if (send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) < 0) throw std::runtime_error("the send failed");
     }
 
+    /// Whether the server has closed the connection, without waiting.
+    bool Closed() const {
+        char byte = 0;
+        return recv(socket_, &byte, 1, MSG_DONTWAIT) == 0;
+    }
+
     /// The status of the answer, read to its end; 0 when the server closed without one.
     int Status() const {
         std::string answer;
@@ -178,6 +184,25 @@ double AnswerDuringTrickle(int port) {
     return slowest;
 }
 
+/// How long a client that sends a byte of its request every second keeps its connection, in seconds.
+double TricklerLifetime(int port) {
+    const Connection connection(port, "127.0.0.11");
+    const std::string request = "POST /login/custom HTTP/1.1\r\nX-Padding: " + std::string(60, 'a');
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        for (const char byte : request) {
+            connection.Send(std::string_view(&byte, 1));
+            for (int tick = 0; tick < 10; ++tick) {
+                if (connection.Closed()) throw std::runtime_error("cut off");
+                std::this_thread::sleep_for(100ms);
+            }
+        }
+    } catch (const std::runtime_error&) {
+        // Cut off.
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 /// How long `vantry-server` takes to stop on SIGTERM while the tricklers hold connections.
 double StopDuringTrickle() {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vantry-server";
@@ -222,6 +247,7 @@ void ServerLoad() {
         Report("server_first_page_p99_with_deep_pages_ms", FirstPageP99(port, token, true));
         Report("server_sign_in_during_1000_guesses_ms", SignInDuringGuessing(port));
         Report("server_answer_during_64_tricklers_ms", AnswerDuringTrickle(port));
+        Report("server_trickler_cut_after_s", TricklerLifetime(port));
     }
     std::filesystem::remove_all(folder);
     Report("server_stop_during_64_tricklers_ms", StopDuringTrickle());
