@@ -62,6 +62,7 @@ std::string ListenFailure(const addrinfo& found) {
 struct Watch {
     int socket = -1;
     Clock::time_point began{};
+    /// Cut off already, or past the need: its one request has arrived.
     bool cut = false;
 };
 
@@ -249,6 +250,7 @@ struct Server::Running {
             *uploadSize = 0;
             return MHD_YES;
         }
+        running.Arrived(connection);
         return Send(connection, running.Answer(*exchange));
     }
 
@@ -289,6 +291,12 @@ struct Server::Running {
             close(watch->second.socket);
             running.watches.erase(watch);
         }
+    }
+
+    /// The deadline is for a request to arrive: answering it may take longer, when the machine is busy.
+    void Arrived(MHD_Connection* connection) {
+        const std::lock_guard lock(watchMutex);
+        if (const auto watch = watches.find(connection); watch != watches.end()) watch->second.cut = true;
     }
 
     /// Cuts off a connection whose request has not arrived whole by its deadline, however steadily its bytes trickle
