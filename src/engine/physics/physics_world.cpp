@@ -78,7 +78,7 @@ void PhysicsWorld::PullResults() {
         }
     }
     for (const auto& proxy : colliders_) {
-        proxy->Place();
+        if (!proxy->SlideWithBody()) proxy->Place();
         // Moving with its body is no change to the collider.
         if (proxy->body) proxy->version = proxy->placedVersion;
     }

@@ -14,6 +14,22 @@ void ColliderProxy::Place() {
     innerRadius = pieces.front().InnerRadius();
 }
 
+bool ColliderProxy::SlideWithBody() {
+    if (!body || !body->slide || !placedVersion || placedRevision != collider->revision_) return false;
+    // Each change to the body's object changed this one's version too; any other change means a fresh placing.
+    const std::uint32_t current = object->TransformVersion();
+    if (*placedVersion != current - body->slide->marks) return false;
+    placedVersion = current;
+    if (pieces.empty()) return true;
+
+    const Vec2 by = body->slide->by;
+    for (Convex& piece : pieces) {
+        for (int i = 0; i < piece.count; ++i) piece.points[i] += by;
+    }
+    bounds = BoundsOf(pieces);
+    return true;
+}
+
 BodyProxy* ColliderProxy::FindBody() const {
     const Body* attached = collider->AttachedBody();
     return attached ? attached->proxy_ : nullptr;

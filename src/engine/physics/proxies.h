@@ -46,6 +46,13 @@ struct BodyProxy {
     std::optional<Vec2> destination;
     /// What the last step did.
     Pose motion;
+    /// How far the last step slid the object in the world, and how many times that changed its transform version, when
+    /// the step neither turned it nor moved a body above it. Its colliders then slide along without being placed anew.
+    struct Slide {
+        Vec2 by{0};
+        std::uint32_t marks = 0;
+    };
+    std::optional<Slide> slide;
 
     b2Body* solverBody = nullptr;
     /// Holds the frozen axes.
@@ -79,6 +86,9 @@ struct ColliderProxy {
 
     /// Brings `pieces` and `bounds` up to date with the object.
     void Place();
+    /// Moves `pieces` and `bounds` along with the body's slide when nothing else has changed since they were placed;
+    /// false when they have to be placed afresh.
+    bool SlideWithBody();
     /// The enabled body that carries the collider now.
     BodyProxy* FindBody() const;
     Recipe CurrentRecipe() const;

@@ -127,12 +127,18 @@ void Solver::Pull(BodyProxy& proxy) {
     // A resting kinematic body rides along with a moving parent. A dynamic one stays where it is.
     const bool resistsParent =
         proxy.applied.type == BodyType::Dynamic && proxy.version != proxy.object->TransformVersion();
+    proxy.slide.reset();
     if (proxy.motion == Pose{} && !resistsParent) return;
     const Pose pose = PoseOf(solverBody);
+    const std::uint32_t before = proxy.object->TransformVersion();
+    const Vec2 from = proxy.object->Position();
     proxy.object->SetPosition(pose.position);
     // Radians do not give back the very degrees they were made from, and rules compare those of unturned things.
-    if (proxy.motion.rotation != 0 || resistsParent) proxy.object->SetRotation(pose.rotation);
+    const bool turns = proxy.motion.rotation != 0 || resistsParent;
+    if (turns) proxy.object->SetRotation(pose.rotation);
     proxy.version = proxy.object->TransformVersion();
+    if (!turns && proxy.depth == 0)
+        proxy.slide = BodyProxy::Slide{proxy.object->Position() - from, *proxy.version - before};
 }
 
 void Solver::Remove(BodyProxy& proxy) {
