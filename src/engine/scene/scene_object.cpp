@@ -151,7 +151,10 @@ void SceneObject::Wake(Component& component) {
 }
 
 SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
+    // The child's version goes on from where it was, not from where the new parent's is.
+    const std::uint32_t version = child->TransformVersion();
     child->parent_ = this;
+    child->transformVersion_ = version - TransformVersion();
     child->MarkMoved();
     return *children_.emplace_back(std::move(child));
 }
@@ -161,6 +164,7 @@ std::unique_ptr<SceneObject> SceneObject::LeaveParent() {
     const auto place = siblings.begin() + SiblingIndex();
     std::unique_ptr<SceneObject> self = std::move(*place);
     siblings.erase(place);
+    transformVersion_ = TransformVersion();
     parent_ = nullptr;
     return self;
 }

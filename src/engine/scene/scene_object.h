@@ -129,8 +129,11 @@ public:
     Vec2 ToWorld(Vec2 localPoint) const { return WorldMatrix().Point(localPoint); }
     Vec2 ToLocal(Vec2 worldPoint) const { return WorldMatrix().Inverse().Point(worldPoint); }
 
-    /// Changes whenever this object or one above it is moved, turned, scaled or given another parent.
-    std::uint32_t TransformVersion() const { return transformVersion_; }
+    /// Changes whenever this object or one above it is moved, turned, scaled or given another parent: each such change
+    /// adds one to it.
+    std::uint32_t TransformVersion() const {
+        return parent_ ? transformVersion_ + parent_->TransformVersion() : transformVersion_;
+    }
 
     /// For physics: how far the last step moved and turned this object in the world. Zero ends the blending.
     void SetStepMotion(Vec2 moved, float turnedDegrees);
@@ -244,6 +247,7 @@ private:
     void RetireTree();
 
     void MarkMoved();
+    void MarkStale();
     void RefreshWorld() const;
     Vec2 Foreshortening() const;
     float TurnSign() const;
@@ -266,6 +270,8 @@ private:
     Vec3 localScale_{1};
     Vec2 stepMove_{0};
     float stepTurn_ = 0;
+    /// The object's own part of `TransformVersion`, which adds up the parts of those above it, so that a move need not
+    /// reach the objects below.
     std::uint32_t transformVersion_ = 1;
     mutable Affine world_;
     mutable Vec2 worldScale_{1};

@@ -84,9 +84,14 @@ Affine SceneObject::DrawMatrix() const {
 }
 
 void SceneObject::MarkMoved() {
-    worldStale_ = true;
     ++transformVersion_;
-    for (const auto& child : children_) child->MarkMoved();
+    MarkStale();
+}
+
+// A world matrix is worked out only after its parent's, so below a stale object every object is stale already.
+void SceneObject::MarkStale() {
+    if (std::exchange(worldStale_, true)) return;
+    for (const auto& child : children_) child->MarkStale();
 }
 
 void SceneObject::RefreshWorld() const {
