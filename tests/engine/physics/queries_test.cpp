@@ -78,6 +78,23 @@ TEST_F(QueriesTest, QueriesSeeChangesWithoutWaitingForAStep) {
     EXPECT_FALSE(Physics::OverlapCircle({4, 0}, 0.1f, kAll));
 }
 
+TEST_F(QueriesTest, ShapesBelowABodyFollowItWhetherItSlidesOrTurns) {
+    Body& body = Build("{position: [0, 5], Body: {}, CircleCollider: {radius: 0.25}}").Require<Body>();
+    const SceneObject& side =
+        Build("{name: side, position: [1, 0], CircleCollider: {radius: 0.1, isTrigger: true}}", &body.Object());
+    for (const float spin : {0.0f, 90.0f}) {
+        SCOPED_TRACE(spin);
+        body.angularVelocity = spin;
+        body.velocity = {2, 0};
+        const Vec2 start = side.Position();
+        Step(10);
+        const Vec2 now = side.Position();
+        ASSERT_GT(glm::distance(start, now), 0.3f);
+        EXPECT_THAT(NamesOf(Physics::OverlapCircleAll(now, 0.01f, kAll)), ElementsAre("side"));
+        EXPECT_THAT(NamesOf(Physics::OverlapCircleAll(start, 0.01f, kAll)), ElementsAre());
+    }
+}
+
 TEST_F(QueriesTest, OverlapsGoByShapeNotByBounds) {
     Collider& zone =
         Build("{name: zone, layer: Search, BoxCollider: {size: [4, 1], isTrigger: true}}").Require<Collider>();

@@ -129,6 +129,31 @@ TEST_F(SceneTest, WorldPlacementHoldsUnderMirroredTurnedAndCollapsedParents) {
     EXPECT_EQ(shrunk.Position(), Vec2(0));
 }
 
+TEST_F(SceneTest, EveryMoveAboveAnObjectReachesItsPlacementAndVersion) {
+    SceneObject& top = Build("{}");
+    SceneObject& middle = Build("{position: [1, 0]}", &top);
+    SceneObject& leaf = Build("{position: [0, 1]}", &middle);
+    std::vector<std::uint32_t> seen{leaf.TransformVersion()};
+    EXPECT_EQ(leaf.Position(), Vec2(1, 1));
+
+    // Moved twice with nothing read in between, and once more after the middle alone was read.
+    top.SetPosition({10, 0});
+    seen.push_back(leaf.TransformVersion());
+    top.SetPosition({20, 0});
+    seen.push_back(leaf.TransformVersion());
+    EXPECT_EQ(middle.Position(), Vec2(21, 0));
+    top.SetRotation(90);
+    seen.push_back(leaf.TransformVersion());
+    EXPECT_NEAR(glm::distance(leaf.Position(), Vec2(19, 1)), 0, 1e-5);
+
+    // Under a parent that has hardly moved, its version still goes on rather than back.
+    for (SceneObject* parent : {&Build("{}"), &top}) {
+        leaf.SetParent(parent);
+        seen.push_back(leaf.TransformVersion());
+    }
+    for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_EQ(seen[i], seen[i - 1] + 1) << i;
+}
+
 TEST_F(SceneTest, AHeldSceneWakesOnlyWhenReleasedAndKeptObjectsOutlastIt) {
     WriteAsset("scenes/Next.yaml", "children: [{name: next, Witness: {}}]");
     const Ref old = Build("{name: old, Witness: {enabled: false}}");
