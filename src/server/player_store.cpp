@@ -158,6 +158,22 @@ std::vector<PlayerStore::Ranking> PlayerStore::Leaderboard(const std::string& st
                                                            int count) {
     const auto connection = pool_->Take();
     std::vector<Ranking> rankings;
+    const auto take = [&](const SqlRows& rows) {
+        for (const auto& row : rows.rows) rankings.push_back({row.at(0), row.at(1), std::stoi(row.at(2))});
+    };
+    if (start < kShallowPositions) {
+        // Near the top, stepping along the index costs less than finding the start from the counts.
+        connection->Read([&] {
+            rankings.clear();
+            take(connection->Run(R"sql(
+                SELECT s.player, COALESCE(p.display_name, ''), s.value FROM (
+                    SELECT player, value, place FROM statistics WHERE name = ?
+                    ORDER BY value DESC, place LIMIT ? OFFSET ?) AS s
+                LEFT JOIN players p ON p.id = s.player ORDER BY s.value DESC, s.place)sql",
+                                 {statistic, count, start}));
+        });
+        return rankings;
+    }
     connection->Read([&] {
         rankings.clear();
         // The value at `start`, and how many rows of higher values come before it.
@@ -184,11 +200,6 @@ std::vector<PlayerStore::Ranking> PlayerStore::Leaderboard(const std::string& st
             block = inner.Number(0, 0);
             skip -= inner.Number(0, 1);
         }
-        const auto take = [&](const SqlRows& rows) {
-            for (const auto& row : rows.rows) {
-                rankings.push_back({row.at(0), row.at(1), std::stoi(row.at(2))});
-            }
-        };
         take(connection->Run(R"sql(
             SELECT s.player, COALESCE(p.display_name, ''), s.value FROM statistics s LEFT JOIN players p ON p.id = s.player
             WHERE s.name = ? AND s.value = ? AND s.place >= ? ORDER BY s.place LIMIT ? OFFSET ?)sql",

@@ -40,6 +40,8 @@ public:
 
     static constexpr int kMaxStatisticsPerPlayer = 16;
     static constexpr int kMaxEntriesPerPlayer = 16;
+    /// Pages that start above this position are read by stepping along the order from the top.
+    static constexpr std::int64_t kShallowPositions = 1000;
 
     /// Opens or creates the store at `location`: a file (":memory:" for one that lives as long as the store), or a
     /// `postgresql://` address. At most `connections` are open at once. Throws `std::runtime_error` naming the

@@ -34,7 +34,9 @@ constexpr unsigned kIdleSeconds = 5;
 constexpr auto kIdleSweepEvery = std::chrono::minutes(1);
 constexpr auto kDeadlineSweepEvery = std::chrono::milliseconds(250);
 constexpr int kIdleSweepBatch = 1000;
-constexpr std::size_t kConnectionMemory = 64 * 1024;
+// Headers and the part of a body being read. Measured: with 64 KiB a small request took twice as long, its memory
+// being mapped afresh for each connection.
+constexpr std::size_t kConnectionMemory = 32 * 1024;
 // Descriptors kept for the database, the log and the listening socket.
 constexpr rlim_t kSpareDescriptors = 128;
 constexpr unsigned kMaxConnections = 8192;
@@ -189,8 +191,9 @@ struct Server::Running {
     std::mutex watchMutex;
     std::map<MHD_Connection*, Watch> watches;
 
+    // A connection for each worker, and one for the sweep, so that removing idle players never holds up a request.
     Running(const std::string& database, ServerConfig settings)
-        : config(std::move(settings)), store(database, kWorkerThreads), limits(config.limits) {}
+        : config(std::move(settings)), store(database, kWorkerThreads + 1), limits(config.limits) {}
 
     void Start(const sockaddr* address, bool ipv6) {
         const unsigned connections = ConnectionLimit();

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace vantry {
@@ -198,17 +199,36 @@ Json SetStatistic(const Call& call) {
     return Acknowledgement();
 }
 
-Json ReadLeaderboard(const Call& call) {
+/// Appends `text` as a JSON string. Plain names are copied as they are; anything else goes through the full writer.
+void AppendText(std::string& out, const std::string& text) {
+    const bool plain =
+        std::ranges::all_of(text, [](char byte) { return byte >= ' ' && byte <= '~' && byte != '"' && byte != '\\'; });
+    if (!plain) {
+        out += Serialise(text);
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+/// The most asked-for answer, written out directly: a tree of a hundred small objects would cost more than reading
+/// them from the store. The members come in the order that every other answer has, by name.
+std::string ReadLeaderboard(const Call& call) {
     const std::string statistic = call.Text("statistic", kKeyLength);
     std::int64_t position = call.Integer("start", 0, kDeepestPosition - kMaxPageSize);
-    Json entries = Json::array();
-    for (const auto& ranking : call.store.Leaderboard(statistic, position, call.Integer("count", 1, kMaxPageSize))) {
-        entries.push_back({{"position", position++},
-                           {"playerId", ranking.playerId},
-                           {"displayName", ranking.displayName},
-                           {"value", ranking.value}});
+    const auto page = call.store.Leaderboard(statistic, position, call.Integer("count", 1, kMaxPageSize));
+    std::string out = R"({"entries":[)";
+    for (const auto& ranking : page) {
+        if (out.back() != '[') out += ',';
+        out += R"({"displayName":)";
+        AppendText(out, ranking.displayName);
+        out += R"(,"playerId":)";
+        AppendText(out, ranking.playerId);
+        fmt::format_to(std::back_inserter(out), R"(,"position":{},"value":{}}})", position++, ranking.value);
     }
-    return {{"entries", std::move(entries)}};
+    out += "]}";
+    return out;
 }
 
 Json WriteData(const Call& call) {
@@ -238,25 +258,30 @@ struct Route {
     std::string_view method;
     std::string_view path;
     Access access;
-    Json (*answer)(const Call&);
+    std::string (*answer)(const Call&);
 };
 
+template <Json (*Answer)(const Call&)>
+std::string Written(const Call& call) {
+    return Serialise(Answer(call));
+}
+
 constexpr Route kRoutes[] = {
-    {"GET", "/json", Access::Open, Geolocate},
-    {"GET", "/config", Access::Open, ReadConfig},
-    {"POST", "/login/custom", Access::Open, LoginWithCustomId},
-    {"POST", "/login/social", Access::Open, LoginWithSocialToken},
-    {"POST", "/social/login", Access::Open, SignIn},
-    {"POST", "/social/logout", Access::Open, SignOut},
-    {"POST", "/player/profile", Access::Player, ReadProfile},
-    {"POST", "/player/name", Access::Player, SetDisplayName},
-    {"POST", "/player/statistic", Access::Player, SetStatistic},
-    {"POST", "/player/data/write", Access::Player, WriteData},
-    {"POST", "/player/data/read", Access::Player, ReadData},
+    {"GET", "/json", Access::Open, Written<Geolocate>},
+    {"GET", "/config", Access::Open, Written<ReadConfig>},
+    {"POST", "/login/custom", Access::Open, Written<LoginWithCustomId>},
+    {"POST", "/login/social", Access::Open, Written<LoginWithSocialToken>},
+    {"POST", "/social/login", Access::Open, Written<SignIn>},
+    {"POST", "/social/logout", Access::Open, Written<SignOut>},
+    {"POST", "/player/profile", Access::Player, Written<ReadProfile>},
+    {"POST", "/player/name", Access::Player, Written<SetDisplayName>},
+    {"POST", "/player/statistic", Access::Player, Written<SetStatistic>},
+    {"POST", "/player/data/write", Access::Player, Written<WriteData>},
+    {"POST", "/player/data/read", Access::Player, Written<ReadData>},
     {"POST", "/leaderboard", Access::Player, ReadLeaderboard},
 };
 
-Json Dispatch(Call& call) {
+std::string Dispatch(Call& call) {
     const ApiRequest& request = call.request;
     const auto route = std::ranges::find(kRoutes, request.path, &Route::path);
     if (route == std::end(kRoutes)) throw Refusal{NotFound, "no such path"};
@@ -290,7 +315,7 @@ ApiReply AnswerRequest(const ApiRequest& request, const ServerConfig& config, Pl
     try {
         Call call{request, config, store};
         call.limits = limits;
-        return {Ok, Serialise(Dispatch(call))};
+        return {Ok, Dispatch(call)};
     } catch (const Refusal& refusal) {
         ApiReply reply = ApiReply::Error(refusal.status, refusal.message);
         reply.retryAfter = refusal.retryAfter;

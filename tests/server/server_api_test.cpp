@@ -139,7 +139,9 @@ TEST_P(ServerApiTest, NoSecretIsStoredInTheClear) {
 
 TEST_P(ServerApiTest, LeaderboardRanksByValueThenByWhoGotThereFirst) {
     const std::string hostile = "'); DROP TABLE players;--";
-    const std::pair<std::string, int> scores[] = {{"ann", 3}, {"bob", 5}, {hostile, 9}, {"dee", 5},
+    // A name that needs escaping in the answer.
+    const std::string dee = "D\u00e9e \"the \\ one\"";
+    const std::pair<std::string, int> scores[] = {{"ann", 3}, {"bob", 5}, {hostile, 9}, {dee, 5},
                                                   {"ann", 5}, {"bob", 5}, {hostile, 1}};
     for (const auto& [name, value] : scores) {
         const std::string token = Login(name);
@@ -149,8 +151,8 @@ TEST_P(ServerApiTest, LeaderboardRanksByValueThenByWhoGotThereFirst) {
     const std::string watcher = Login("watcher");
     Call("/player/statistic", {{"statistic", "OTHER"}, {"value", 99}}, watcher);
 
-    EXPECT_EQ(Ranked(watcher, 0, 100), (std::vector<std::string>{"bob", "dee", "ann", hostile}));
-    EXPECT_EQ(Ranked(watcher, 1, 2), (std::vector<std::string>{"dee", "ann"}));
+    EXPECT_EQ(Ranked(watcher, 0, 100), (std::vector<std::string>{"bob", dee, "ann", hostile}));
+    EXPECT_EQ(Ranked(watcher, 1, 2), (std::vector<std::string>{dee, "ann"}));
     EXPECT_TRUE(Ranked(watcher, 30, 100).empty());
 }
 
@@ -231,12 +233,14 @@ TEST_P(ServerApiTest, DamagedRequestsAreAnsweredAndSpoilNothing) {
 }
 
 TEST_P(ServerApiTest, PagesAndRanksAgreeWithTheWholeOrder) {
-    // Enough players on one value to fill more than one block of places, with changes that empty some of them.
+    // Enough players on one value to fill more than one block of places, with changes that empty some of them, and
+    // pages on both sides of where reading from the top gives way to the counts.
+    constexpr int kPlayers = PlayerStore::kShallowPositions + 200;
     std::vector<std::string> ids;
     std::map<std::string, std::pair<int, int>> standing;  // player: value, order reached
     int reached = 0;
     std::mt19937 random(7);
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < kPlayers; ++i) {
         ids.push_back(store->FindOrCreatePlayer(PlayerStore::Login::CustomId, std::to_string(i), now));
     }
     for (int round = 0; round < 2; ++round) {
@@ -251,7 +255,9 @@ TEST_P(ServerApiTest, PagesAndRanksAgreeWithTheWholeOrder) {
     std::ranges::sort(order, [&](const std::string& a, const std::string& b) {
         return std::pair(-standing[a].first, standing[a].second) < std::pair(-standing[b].first, standing[b].second);
     });
-    for (const int start : {0, 1, 255, 256, 257, 299, 300, 511, 550, 599, 600}) {
+    constexpr int kShallow = PlayerStore::kShallowPositions;
+    for (const int start : {0, 1, 255, 256, 257, 299, 300, 511, 550, 599, 600, kShallow - 50, kShallow - 1, kShallow,
+                            kShallow + 1, kShallow + 99, kPlayers - 1, kPlayers}) {
         std::vector<std::string> page;
         for (const auto& ranking : store->Leaderboard("LB", start, 100)) page.push_back(ranking.playerId);
         const auto from = order.begin() + std::min<std::ptrdiff_t>(start, std::ssize(order));

@@ -98,11 +98,13 @@ double FirstPageP99(int port, const std::string& token, bool deepReaders) {
     std::vector<std::thread> readers;
     for (int i = 0; i < kReaders; ++i) {
         readers.emplace_back([&, i] {
-            for (int n = 0; n < kReadsEach; ++n) {
-                times[i].push_back(Milliseconds([&] {
+            // The first read of each client is not counted: it finds the store's connections not yet open.
+            for (int n = 0; n <= kReadsEach; ++n) {
+                const double took = Milliseconds([&] {
                     Post(port, "127.0.0.5", "/leaderboard", R"({"statistic": "VANTRY_LB", "start": 0, "count": 100})",
                          token);
-                }));
+                });
+                if (n > 0) times[i].push_back(took);
                 std::this_thread::sleep_for(kReadPause);
             }
         });
