@@ -98,18 +98,6 @@ private:
         return message;
     }
 
-    void Transact(const char* begin, const std::function<void()>& work) {
-        RunScript(begin);
-        try {
-            work();
-            RunScript("COMMIT");
-        } catch (...) {
-            // Ends a failed transaction too; a connection that broke is reopened on its next use.
-            const Result rolledBack(PQexec(connection_, "ROLLBACK"));
-            throw;
-        }
-    }
-
     void Check(const Result& result, std::string_view what) {
         const ExecStatusType status = PQresultStatus(result.get());
         if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;

@@ -65,21 +65,6 @@ public:
     void Read(const std::function<void()>& work) override { Transact("BEGIN", work); }
 
 private:
-    void Transact(const char* begin, const std::function<void()>& work) {
-        RunScript(begin);
-        try {
-            work();
-            RunScript("COMMIT");
-        } catch (...) {
-            try {
-                RunScript("ROLLBACK");
-            } catch (const std::exception&) {
-                // SQLite may have rolled back by itself; the first failure is the one to report.
-            }
-            throw;
-        }
-    }
-
     SQLite::Statement& Prepared(std::string_view sql) {
         auto found = statements_.find(sql);
         if (found == statements_.end()) {

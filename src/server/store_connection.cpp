@@ -17,6 +17,21 @@ std::int64_t SqlRows::Number(std::size_t row, std::size_t column) const {
     return number;
 }
 
+void StoreConnection::Transact(const char* begin, const std::function<void()>& work) {
+    RunScript(begin);
+    try {
+        work();
+        RunScript("COMMIT");
+    } catch (...) {
+        try {
+            RunScript("ROLLBACK");
+        } catch (const std::exception&) {
+            // The database may have rolled back by itself, or the connection broke; it is reopened on its next use.
+        }
+        throw;
+    }
+}
+
 ConnectionPool::ConnectionPool(Factory open, int limit) : open_(std::move(open)), limit_(limit) {}
 
 ConnectionPool::Lease ConnectionPool::Take() {

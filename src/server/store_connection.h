@@ -44,6 +44,10 @@ public:
 
     /// Runs `work` in a transaction that only reads and sees one moment of the database throughout.
     virtual void Read(const std::function<void()>& work) = 0;
+
+protected:
+    /// Runs `work` between `begin` and a commit, rolling back when it throws. The first failure is the one reported.
+    void Transact(const char* begin, const std::function<void()>& work);
 };
 
 /// Connections to one database, each lent to one caller at a time, so that no reader waits behind another.
