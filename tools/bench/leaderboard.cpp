@@ -22,11 +22,14 @@ constexpr const char* kSqliteFill = R"sql(
     WITH RECURSIVE numbers (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM numbers WHERE n < ?)
     INSERT INTO players (id, login_kind, login_hash, display_name, last_seen)
     SELECT printf('%016x', n), 0, printf('%064x', n), 'Player' || n || '_US', 0 FROM numbers)sql";
+// The values are drawn once and kept: SQLite may otherwise draw a row's value again where it numbers the places, and
+// give two players one place.
 constexpr const char* kSqliteStatistics = R"sql(
-    INSERT INTO statistics (player, name, value, place)
-    SELECT id, 'VANTRY_LB', value, row_number() OVER (PARTITION BY value ORDER BY id) FROM (
+    WITH drawn AS MATERIALIZED (
         SELECT id, 1 + CAST(481 * x * x * x * x AS INTEGER) AS value FROM (
-            SELECT id, (abs(random()) % 1000000) / 1000000.0 AS x FROM players)))sql";
+            SELECT id, (abs(random()) % 1000000) / 1000000.0 AS x FROM players))
+    INSERT INTO statistics (player, name, value, place)
+    SELECT id, 'VANTRY_LB', value, row_number() OVER (PARTITION BY value ORDER BY id) FROM drawn)sql";
 constexpr const char* kPostgresFill = R"sql(
     INSERT INTO players (id, login_kind, login_hash, display_name, last_seen)
     SELECT lpad(to_hex(n), 16, '0'), 0, md5(n::text), 'Player' || n || '_US', 0 FROM generate_series(1, ?) AS n)sql";
