@@ -12,6 +12,8 @@ constexpr int kLargestSharedArea = 640 * 640;
 constexpr int kGutter = 2;
 constexpr int kWhiteSize = 4;
 constexpr int kShelfStep = 8;
+/// A streamed texture's sides are rounded up to this, so that a bitmap that grows a little does not need a new one.
+constexpr int kStreamStep = 64;
 
 constexpr float kSmallestSide = 16;
 constexpr float kLargestSide = 4000;
@@ -65,6 +67,7 @@ Bitmap WithGutter(const Bitmap& source, PictureEdge edge) {
 }  // namespace
 
 void Atlas::BeginFrame(bool exact) {
+    EndStreams();
     Trim();
     ++frame_;
     exact_ = exact;
@@ -99,6 +102,27 @@ AtlasRegion Atlas::White(int preferred) {
     }
     const int texture = page != pages_.end() ? page->first : AddPage(kPageSize, kPageSize, true);
     return Use({.texture = texture, .origin = Vec2(kWhiteSize / 2.f / kPageSize)});
+}
+
+AtlasRegion Atlas::Stream(const void* owner, const Bitmap& bitmap) {
+    int& texture = streams_[owner];
+    auto page = pages_.find(texture);
+    if (page == pages_.end() || page->second.width < bitmap.width || page->second.height < bitmap.height) {
+        if (page != pages_.end()) {
+            store_.Release(texture);
+            pages_.erase(page);
+        }
+        const auto rounded = [](int length) {
+            return (std::max(length, 1) + kStreamStep - 1) / kStreamStep * kStreamStep;
+        };
+        texture = AddPage(rounded(bitmap.width), rounded(bitmap.height), false);
+        page = pages_.find(texture);
+    }
+    store_.Upload(texture, 0, 0, bitmap);
+    const Vec2 pageSize(page->second.width, page->second.height);
+    return Use({.texture = texture,
+                .origin = Vec2(0, bitmap.height) / pageSize,
+                .span = Vec2(bitmap.width, -bitmap.height) / pageSize});
 }
 
 std::size_t Atlas::TextureBytes() const {
@@ -181,6 +205,17 @@ void Atlas::Trim() {
         store_.Release(texture);
         pages_.erase(oldest);
     }
+}
+
+void Atlas::EndStreams() {
+    std::erase_if(streams_, [&](const auto& stream) {
+        const auto page = pages_.find(stream.second);
+        if (page == pages_.end()) return true;
+        if (page->second.lastUsed >= frame_) return false;
+        store_.Release(stream.second);
+        pages_.erase(page);
+        return true;
+    });
 }
 
 AtlasRegion Atlas::Use(const AtlasRegion& region) {

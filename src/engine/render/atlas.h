@@ -47,6 +47,9 @@ public:
     AtlasRegion Find(const Picture& picture, float scale);
     /// A white region, on the `preferred` texture if that has one, so that plain colour does not break a batch.
     AtlasRegion White(int preferred);
+    /// A bitmap that its owner makes anew every frame, in a texture of the owner's own, which the next call may fill
+    /// with the next one. The texture is let go at the start of the first frame that did not use it.
+    AtlasRegion Stream(const void* owner, const Bitmap& bitmap);
 
     std::size_t TextureBytes() const;
 
@@ -82,12 +85,14 @@ private:
     static std::optional<Spot> Place(int texture, Page& page, int width, int height);
     int AddPage(int width, int height, bool shared);
     void Trim();
+    void EndStreams();
     AtlasRegion Use(const AtlasRegion& region);
 
     TextureStore& store_;
     std::size_t budget_;
     std::map<int, Page> pages_;
     std::unordered_map<const Picture*, std::vector<Version>> pictures_;
+    std::unordered_map<const void*, int> streams_;
     std::int64_t frame_ = 0;
     bool exact_ = true;
     int refinementsLeft_ = 0;

@@ -17,6 +17,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/scene_painter.h"
+#include "engine/render/screen_clip.h"
 #include "engine/render/sprite_source.h"
 #include "engine/render/svg_document.h"
 #include "engine/render/window_placement.h"
@@ -29,6 +30,9 @@ constexpr int kSmallestHeight = 320;
 constexpr int kBytesPerPixel = sizeof(std::uint32_t);
 constexpr int kIconSize = 128;
 constexpr int kUsualRefreshRate = 60;
+/// Triangles are cut this far inside the window's edge. Pixels are sampled at their centres, half a pixel in, so none
+/// changes, and the driver's rounding cannot put a cut corner back past the edge.
+constexpr float kClipInset = 1.f / 16;
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -97,7 +101,6 @@ public:
     VideoSystem& operator=(const VideoSystem&) = delete;
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-private:
     static constexpr std::string_view kOffscreenDriver = "offscreen";
 };
 
@@ -128,6 +131,7 @@ public:
         renderer_.reset(
             SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
         Require(renderer_ != nullptr, "start the graphics driver");
+        offscreen_ = SDL_GetCurrentVideoDriver() == VideoSystem::kOffscreenDriver;
     }
 
     Window(const Window&) = delete;
@@ -168,11 +172,17 @@ public:
         SDL_RenderSetClipRect(renderer_.get(), nullptr);
         SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(renderer_.get());
-        for (const DrawList::Batch& batch : list_.Batches()) Submit(batch);
+        const Rect inside = Rect{{0, 0}, Screen::Size()}.Grown(-kClipInset);
+        for (const DrawList::Batch& batch : list_.Batches()) Submit(batch, inside);
         SDL_RenderSetClipRect(renderer_.get(), nullptr);
     }
 
-    void Present() { SDL_RenderPresent(renderer_.get()); }
+    /// A screen finishes each frame to show it. Offscreen nothing did, so the driver queued frames faster than it
+    /// drew them, holding the memory of each: half a megabyte a frame in a gas-filled level.
+    void Present() {
+        SDL_RenderPresent(renderer_.get());
+        if (offscreen_) Finish();
+    }
 
     /// Paints into a picture of that size, as if it were the screen, until the subscription is disposed.
     Subscription Retarget(glm::ivec2 size) {
@@ -225,10 +235,8 @@ public:
 
     void Release(int texture) override {
         textures_.erase(texture);
-        // Offscreen, nothing else makes the driver finish its queued frames, which keep the texture's memory.
-        const SDL_Rect corner{0, 0, 1, 1};
-        std::uint32_t pixel = 0;
-        SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, kBytesPerPixel);
+        // The driver's queued frames keep the texture's memory.
+        Finish();
     }
 
 private:
@@ -284,7 +292,14 @@ private:
         }
     }
 
-    void Submit(const DrawList::Batch& batch) {
+    /// Waits until the driver has drawn everything asked of it: reading a pixel back does.
+    void Finish() {
+        const SDL_Rect corner{0, 0, 1, 1};
+        std::uint32_t pixel = 0;
+        SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, kBytesPerPixel);
+    }
+
+    void Submit(const DrawList::Batch& batch, const Rect& inside) {
         if (batch.clip) {
             const glm::ivec2 corner(batch.clip->min);
             const glm::ivec2 size(batch.clip->Size());
@@ -295,22 +310,31 @@ private:
             SDL_RenderSetClipRect(renderer_.get(), nullptr);
         }
         // SDL checks every vertex it is handed, so each call gets only the batch's own.
-        const DrawList::Vertex& first = list_.Vertices()[batch.firstVertex];
+        std::span<const DrawList::Vertex> vertices(&list_.Vertices()[batch.firstVertex], batch.vertexCount);
+        std::span<const int> indices(&list_.Indices()[batch.firstIndex], batch.indexCount);
+        if (clip_.Cut(vertices, indices, inside)) {
+            if (clip_.Indices().empty()) return;
+            vertices = clip_.Vertices();
+            indices = clip_.Indices();
+        }
         constexpr int kStride = sizeof(DrawList::Vertex);
-        SDL_RenderGeometryRaw(renderer_.get(), textures_.at(batch.texture).get(), &first.position.x, kStride,
-                              reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
-                              batch.vertexCount, &list_.Indices()[batch.firstIndex], batch.indexCount, sizeof(int));
+        SDL_RenderGeometryRaw(renderer_.get(), textures_.at(batch.texture).get(), &vertices[0].position.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(vertices[0].color.data()), kStride, &vertices[0].uv.x,
+                              kStride, static_cast<int>(vertices.size()), indices.data(),
+                              static_cast<int>(indices.size()), sizeof(int));
     }
 
     VideoSystem video_;
     std::filesystem::path placementFile_;
     bool keepPlacement_;
+    bool offscreen_ = false;
     Owned<SDL_Window> window_{nullptr, SDL_DestroyWindow};
     Owned<SDL_Renderer> renderer_{nullptr, SDL_DestroyRenderer};
     std::map<int, Owned<SDL_Texture>> textures_;
     int lastTexture_ = 0;
     Atlas atlas_{*this};
     DrawList list_{atlas_};
+    ScreenClip clip_;
 };
 
 Display::Display(const DisplayOptions& options) : window_(std::make_unique<Window>(options)) {

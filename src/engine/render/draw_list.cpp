@@ -140,6 +140,13 @@ void DrawList::DrawFan(const Sprite& sprite, std::span<const MeshVertex> corners
     DrawMesh(sprite, corners, indices);
 }
 
+void DrawList::DrawSamples(const void* owner, const Bitmap& samples, const Rect& rect, Color color) {
+    if (color.a <= 0 || samples.pixels.empty() || !Shows(rect)) return;
+    // From the centre of the first pixel to the centre of the last.
+    const Vec2 half = 0.5f / Vec2(samples.width, samples.height);
+    AddQuad(atlas_.Stream(owner, samples), rect, {half, 1.f - half}, color);
+}
+
 void DrawList::FillRect(const Rect& rect, Color color) {
     if (color.a > 0 && Shows(rect)) AddQuad(PlainRegion(), rect, kWholePicture, color);
 }

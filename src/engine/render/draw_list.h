@@ -12,6 +12,7 @@
 namespace vantry {
 
 class Atlas;
+struct Bitmap;
 struct AtlasRegion;
 
 enum class Blend { Normal, Additive };
@@ -76,6 +77,9 @@ public:
     void DrawFan(const Sprite& sprite, std::span<const MeshVertex> corners);
     /// Stretches a picture over a rectangle.
     void DrawPicture(const Picture& picture, const Rect& rect, Color color);
+    /// Spreads a grid of colour samples, made anew each frame, over a rectangle: the first on its bottom left corner,
+    /// the last on its top right, blended smoothly between. `owner` keeps one texture for them from frame to frame.
+    void DrawSamples(const void* owner, const Bitmap& samples, const Rect& rect, Color color = {});
     void FillRect(const Rect& rect, Color color);
     /// Fills a circle with a smooth edge.
     void FillCircle(Vec2 centre, float radius, Color color);

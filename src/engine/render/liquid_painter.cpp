@@ -233,6 +233,30 @@ void ShadeHaze(Mesh& mesh, std::span<const float> densities, Shade shade) {
         mesh.vertices[i].color = shade(mesh.vertices[i].position, densities[i]);
 }
 
+/// Shades a cloud with one sample a node of its density field. The driver blends between the samples of a bitmap far
+/// more cheaply than it would draw two triangles a cell.
+void ShadeCloud(const DensityField& field, const LiquidStyle& style, double time, Bitmap& samples) {
+    const Billows billows(time);
+    samples.width = field.Columns();
+    samples.height = field.Rows();
+    samples.pixels.resize(static_cast<std::size_t>(samples.width) * samples.height);
+    for (int y = 0; y < field.Rows(); ++y) {
+        for (int x = 0; x < field.Columns(); ++x) {
+            const GridNode node(x, y);
+            const float density = field.At(node);
+            std::uint32_t& sample = samples.At(x, field.Rows() - 1 - y);
+            if (density == 0) {
+                sample = 0;
+                continue;
+            }
+            const float billow = billows.At(field.Position(node) / (kBillowSize * style.radius));
+            const float thickness = Saturate(density * (0.5f + billow) / kCloudDensity);
+            const Color color = style.fill.At(thickness * (1.2f - billow));
+            sample = PremultipliedPixel(color.WithAlpha(color.a * glm::smoothstep(0.f, kCloudEdge, thickness)));
+        }
+    }
+}
+
 /// Bubbles sit on an endless, jittered lattice that drifts upward, and show only where it lies deep in the liquid.
 void PaintBubbles(DrawList& list, const DensityField& field, const LiquidStyle& style, double time) {
     const float spacing = kBubbleSpacing * style.radius;
@@ -274,14 +298,8 @@ void LiquidPainter::Paint(DrawList& list, std::span<const Vec2> particles, const
         list.SetBlend(Blend::Normal);
     }
     if (style.soft) {
-        const Billows billows(time);
-        ShadeHaze(cloud_.mesh, cloud_.densities, [&](Vec2 position, float density) {
-            const float billow = billows.At(position / (kBillowSize * style.radius));
-            const float thickness = Saturate(density * (0.5f + billow) / kCloudDensity);
-            const Color color = style.fill.At(thickness * (1.2f - billow));
-            return color.WithAlpha(color.a * glm::smoothstep(0.f, kCloudEdge, thickness));
-        });
-        cloud_.mesh.Draw(list);
+        ShadeCloud(*field_, style, time, cloud_);
+        list.DrawSamples(this, cloud_, field_->Bounds());
         return;
     }
     body_.Draw(list);
@@ -303,7 +321,7 @@ void LiquidPainter::Trace(const LiquidStyle& style, float pixel) {
         });
     }
     if (style.soft) {
-        BuildHaze(DensityField(shown_, kCloudReach * radius, kCloudCell * radius), cloud_.mesh, cloud_.densities);
+        field_.emplace(shown_, kCloudReach * radius, kCloudCell * radius);
         return;
     }
     field_.emplace(shown_, kReach * radius, kCell * radius);

@@ -8,6 +8,7 @@
 #include "engine/render/density_field.h"
 #include "engine/render/gradient.h"
 #include "engine/render/mesh.h"
+#include "engine/render/picture.h"
 
 namespace vantry {
 
@@ -32,6 +33,8 @@ struct LiquidStyle {
 
 /// Draws particles as one smooth body. What it traces through them is kept until they, the style or the scale change,
 /// so the frames between two physics steps only copy it and move the bubbles and billows.
+///
+/// A gas is drawn as a bitmap of samples on its density field, which `this` keeps a texture for from frame to frame.
 class LiquidPainter {
 public:
     /// `time`, in seconds, moves the bubbles and billows.
@@ -54,7 +57,7 @@ private:
 
     std::optional<DensityField> field_;
     Haze glow_;
-    Haze cloud_;
+    Bitmap cloud_;
     Mesh body_;
     Mesh rim_;
 };

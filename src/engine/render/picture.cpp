@@ -23,6 +23,13 @@ public:
 
 }  // namespace
 
+std::uint32_t PremultipliedPixel(Color color) {
+    const float alpha = Clamp01(color.a);
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and it runs for every pixel.
+    const auto byte = [](float channel) { return static_cast<std::uint32_t>(Clamp01(channel) * 255 + 0.5f); };
+    return byte(alpha) << 24 | byte(color.r * alpha) << 16 | byte(color.g * alpha) << 8 | byte(color.b * alpha);
+}
+
 const Picture& Disc() {
     static const DiscPicture disc;
     return disc;

@@ -20,6 +20,9 @@ struct Bitmap {
     std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
+/// A straight colour as a bitmap's pixel. Channels outside 0 to 1 are clamped.
+std::uint32_t PremultipliedPixel(Color color);
+
 /// What filtering finds just outside a picture.
 enum class PictureEdge {
     Clear,   ///< Nothing, so that the outline is smooth at any angle.

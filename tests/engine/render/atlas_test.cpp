@@ -76,5 +76,29 @@ TEST(AtlasTest, BackdropsStayWithinTheBudgetAndComeBackWhenNeeded) {
     EXPECT_EQ(backdrops.front().widths.size(), 2u);
 }
 
+TEST(AtlasTest, AStreamKeepsItsTextureWhileUsedGrowsWithItsBitmapAndGoesOnceLeftOut) {
+    CountingStore store;
+    Atlas atlas(store);
+    const int owner = 0;
+    const auto stream = [&](int width, int height) {
+        atlas.BeginFrame(false);
+        return atlas.Stream(&owner, Bitmap(width, height));
+    };
+    const AtlasRegion first = stream(30, 20);
+    EXPECT_EQ(stream(40, 10).texture, first.texture);
+    const AtlasRegion grown = stream(300, 20);
+    EXPECT_NE(grown.texture, first.texture);
+    EXPECT_FALSE(store.live.contains(first.texture));
+    // The bitmap's bottom left is where a sprite's is, and its top right lies within the texture.
+    EXPECT_GT(grown.origin.y, 0);
+    EXPECT_LE(grown.origin.x + grown.span.x, 1);
+    EXPECT_GE(grown.origin.y + grown.span.y, 0);
+
+    atlas.BeginFrame(false);
+    EXPECT_TRUE(store.live.contains(grown.texture));
+    atlas.BeginFrame(false);
+    EXPECT_FALSE(store.live.contains(grown.texture));
+}
+
 }  // namespace
 }  // namespace vantry

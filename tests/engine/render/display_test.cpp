@@ -132,6 +132,41 @@ TEST_F(DisplayTest, DropsOfAKindMergeIntoOneBody) {
                   {{-2, 0}, kBlack}});
 }
 
+TEST_F(DisplayTest, AGasIsOneSoftCloud) {
+    Build("LiquidSurface: {kind: fog, radius: 0.2, fill: '#0f0', soft: true}");
+    for (const float x : {-0.6f, -0.2f, 0.2f, 0.6f}) {
+        for (const float y : {-0.2f, 0.2f})
+            Build(fmt::format("{{position: [{}, {}], LiquidDrop: {{kind: fog}}}}", x, y));
+    }
+    const Bitmap shot = CaptureScene();
+    for (const Vec2 inside : {Vec2(0, 0), Vec2(0.4f, 0), Vec2(-0.4f, 0.2f)}) {
+        const Color seen = PixelAt(shot, Camera::Main()->WorldToScreen(inside));
+        EXPECT_GT(seen.g, 0.5f) << inside.x << ", " << inside.y;
+        EXPECT_LT(std::max(seen.r, seen.b), 0.05f);
+    }
+    for (const Vec2 outside : {Vec2(0, 2), Vec2(2.5f, 0), Vec2(-2.5f, -1)}) {
+        EXPECT_TRUE(LooksLike(PixelAt(shot, Camera::Main()->WorldToScreen(outside)), kBlack));
+    }
+}
+
+TEST_F(DisplayTest, ShapesOverTheScreensEdgeAreCutToIt) {
+    const Vec2 size = Screen::Size();
+    AddSheet([&](DrawList& list) {
+        list.FillRect({{-500, -500}, {size.x / 2, size.y + 500}}, kRed);
+        list.FillRect({{size.x / 2, -300}, {size.x + 300, size.y / 2}}, kGreen);
+    });
+    const Bitmap shot = CaptureScene();
+    for (const auto& [position, color] :
+         std::initializer_list<std::pair<Vec2, Color>>{{{0, 0}, kRed},
+                                                       {{0, size.y - 1}, kRed},
+                                                       {{size.x / 2 - 1, size.y / 2}, kRed},
+                                                       {{size.x - 1, 0}, kGreen},
+                                                       {{size.x / 2, size.y / 2 - 1}, kGreen},
+                                                       {{size.x - 1, size.y - 1}, kBlack}}) {
+        EXPECT_TRUE(LooksLike(PixelAt(shot, position), color)) << position.x << ", " << position.y;
+    }
+}
+
 TEST_F(DisplayTest, AMixedSceneIsOneDrawCall) {
     for (int i = 0; i < 20; ++i) {
         Build(
