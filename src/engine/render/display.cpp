@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
@@ -33,6 +35,10 @@ constexpr int kUsualRefreshRate = 60;
 /// Triangles are cut this far inside the window's edge. Pixels are sampled at their centres, half a pixel in, so none
 /// changes, and the driver's rounding cannot put a cut corner back past the edge.
 constexpr float kClipInset = 1.f / 16;
+/// A renderer's part of a frame is kept as a picture when it has at least this many triangles, and came out exactly as
+/// in the frame before: a wall costs the driver far more to draw than a picture the size of the window. A few are kept.
+constexpr int kStillTriangles = 100;
+constexpr std::size_t kMostStills = 4;
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -59,6 +65,12 @@ void Unpremultiply(Bitmap& bitmap) {
         }
         pixel = straight;
     }
+}
+
+/// Textures hold premultiplied colour.
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
 Owned<SDL_Surface> SurfaceOf(Bitmap& bitmap) {
@@ -169,11 +181,23 @@ public:
         list_.Begin(Screen::Size());
         PaintScene(list_);
 
+        const Rect inside = Rect{{0, 0}, Screen::Size()}.Grown(-kClipInset);
+        KeepStills(glm::ivec2(Screen::Size()), inside);
         SDL_RenderSetClipRect(renderer_.get(), nullptr);
         SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(renderer_.get());
-        const Rect inside = Rect{{0, 0}, Screen::Size()}.Grown(-kClipInset);
-        for (const DrawList::Batch& batch : list_.Batches()) Submit(batch, inside);
+        auto still = shownStills_.begin();
+        for (const DrawList::Batch& batch : list_.Batches()) {
+            // The batch's triangles, but for those that a picture stands in for.
+            int from = batch.firstIndex;
+            const int end = batch.firstIndex + batch.indexCount;
+            for (; still != shownStills_.end() && still->firstIndex < end; ++still) {
+                Submit(batch, from, still->firstIndex, inside);
+                Submit(still->picture, std::nullopt, WindowQuad(), kQuadIndices, inside);
+                from = still->firstIndex + still->indexCount;
+            }
+            Submit(batch, from, end, inside);
+        }
         SDL_RenderSetClipRect(renderer_.get(), nullptr);
     }
 
@@ -219,10 +243,7 @@ public:
             SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
             SDL_DestroyTexture);
         Require(texture != nullptr, "make a texture");
-        const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
-            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-        SDL_SetTextureBlendMode(texture.get(), premultiplied);
+        SDL_SetTextureBlendMode(texture.get(), PremultipliedBlend());
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
         textures_.emplace(++lastTexture_, std::move(texture));
         return lastTexture_;
@@ -299,26 +320,125 @@ private:
         SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, kBytesPerPixel);
     }
 
-    void Submit(const DrawList::Batch& batch, const Rect& inside) {
-        if (batch.clip) {
-            const glm::ivec2 corner(batch.clip->min);
-            const glm::ivec2 size(batch.clip->Size());
+    /// A renderer's part of the last frame, and the picture of it once it came out the same twice running.
+    struct Still {
+        int texture = 0;
+        std::optional<Rect> clip;
+        std::vector<DrawList::Vertex> vertices;
+        /// Counted from the first of `vertices`.
+        std::vector<int> indices;
+        Owned<SDL_Texture> picture{nullptr, SDL_DestroyTexture};
+        bool seen = false;
+    };
+    /// Where in this frame's list a picture stands in for triangles.
+    struct ShownStill {
+        int firstIndex;
+        int indexCount;
+        SDL_Texture* picture;
+    };
+
+    static constexpr std::array<int, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+
+    /// The whole window, with the whole of a texture upside down.
+    std::array<DrawList::Vertex, 4> WindowQuad() const {
+        constexpr std::array<std::uint8_t, 4> kWhite{255, 255, 255, 255};
+        const Vec2 size = Screen::Size();
+        return {{{{0, 0}, kWhite, {0, 1}},
+                 {{size.x, 0}, kWhite, {1, 1}},
+                 {size, kWhite, {1, 0}},
+                 {{0, size.y}, kWhite, {0, 0}}}};
+    }
+
+    /// Notes which large pieces of the frame came out as in the last, and readies the pictures that stand in for them.
+    void KeepStills(glm::ivec2 size, const Rect& inside) {
+        shownStills_.clear();
+        if (size != stillSize_) stills_.clear();
+        stillSize_ = size;
+        for (auto& [owner, still] : stills_) still.seen = false;
+        for (const DrawList::Piece& piece : list_.Pieces()) {
+            if (piece.batch < 0 || piece.hasSamples || piece.indexCount < 3 * kStillTriangles) continue;
+            const auto known = stills_.find(piece.owner);
+            if (known == stills_.end() && stills_.size() >= kMostStills) continue;
+            Still& still = known != stills_.end() ? known->second : stills_[piece.owner];
+            // An owner drawn twice, for two cameras, is drawn as it is.
+            if (std::exchange(still.seen, true)) continue;
+
+            const DrawList::Batch& batch = list_.Batches()[piece.batch];
+            const std::span vertices(&list_.Vertices()[piece.firstVertex], piece.vertexCount);
+            const std::span indices(&list_.Indices()[piece.firstIndex], piece.indexCount);
+            const int shift = piece.firstVertex - batch.firstVertex;
+            const bool same = still.texture == batch.texture && still.clip == batch.clip &&
+                              std::ranges::equal(still.indices, indices, {}, {}, [&](int i) { return i - shift; }) &&
+                              std::ranges::equal(still.vertices, vertices, [](const auto& a, const auto& b) {
+                                  return std::memcmp(&a, &b, sizeof a) == 0;
+                              });
+            if (!same) {
+                still.texture = batch.texture;
+                still.clip = batch.clip;
+                still.vertices.assign(vertices.begin(), vertices.end());
+                still.indices.resize(indices.size());
+                std::ranges::transform(indices, still.indices.begin(), [&](int i) { return i - shift; });
+                still.picture.reset();
+                continue;
+            }
+            if (!still.picture) still.picture = PictureOf(still, size, inside);
+            if (still.picture) shownStills_.push_back({piece.firstIndex, piece.indexCount, still.picture.get()});
+        }
+        std::erase_if(stills_, [](const auto& entry) { return !entry.second.seen; });
+    }
+
+    /// Draws a piece alone into a clear texture of the window's size. That, drawn over the frame, paints what the
+    /// piece itself would.
+    Owned<SDL_Texture> PictureOf(const Still& still, glm::ivec2 size, const Rect& inside) {
+        Owned<SDL_Texture> picture(
+            SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+            SDL_DestroyTexture);
+        if (!picture) return picture;
+        SDL_SetTextureBlendMode(picture.get(), PremultipliedBlend());
+        SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeNearest);
+        SDL_Texture* const target = SDL_GetRenderTarget(renderer_.get());
+        SDL_SetRenderTarget(renderer_.get(), picture.get());
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
+        SDL_RenderClear(renderer_.get());
+        // The driver draws into a texture upside down, which would settle differently which of two triangles gets a
+        // pixel on the edge between them. Drawn mirrored, the picture is rasterised as the window would be.
+        mirrored_ = still.vertices;
+        for (DrawList::Vertex& vertex : mirrored_) vertex.position.y = static_cast<float>(size.y) - vertex.position.y;
+        std::optional<Rect> clip = still.clip;
+        if (clip) *clip = {{clip->min.x, size.y - clip->max.y}, {clip->max.x, size.y - clip->min.y}};
+        Submit(textures_.at(still.texture).get(), clip, mirrored_, still.indices, inside);
+        SDL_SetRenderTarget(renderer_.get(), target);
+        return picture;
+    }
+
+    /// The triangles of a batch from one index up to another.
+    void Submit(const DrawList::Batch& batch, int from, int to, const Rect& inside) {
+        if (from >= to) return;
+        // SDL checks every vertex it is handed, so each call gets only the batch's own.
+        Submit(textures_.at(batch.texture).get(), batch.clip,
+               std::span(&list_.Vertices()[batch.firstVertex], batch.vertexCount),
+               std::span(&list_.Indices()[from], to - from), inside);
+    }
+
+    void Submit(SDL_Texture* texture, const std::optional<Rect>& area, std::span<const DrawList::Vertex> vertices,
+                std::span<const int> indices, const Rect& inside) {
+        if (area) {
+            const glm::ivec2 corner(area->min);
+            const glm::ivec2 size(area->Size());
             if (size.x <= 0 || size.y <= 0) return;
             const SDL_Rect clip{corner.x, corner.y, size.x, size.y};
             SDL_RenderSetClipRect(renderer_.get(), &clip);
         } else {
             SDL_RenderSetClipRect(renderer_.get(), nullptr);
         }
-        // SDL checks every vertex it is handed, so each call gets only the batch's own.
-        std::span<const DrawList::Vertex> vertices(&list_.Vertices()[batch.firstVertex], batch.vertexCount);
-        std::span<const int> indices(&list_.Indices()[batch.firstIndex], batch.indexCount);
         if (clip_.Cut(vertices, indices, inside)) {
             if (clip_.Indices().empty()) return;
             vertices = clip_.Vertices();
             indices = clip_.Indices();
         }
         constexpr int kStride = sizeof(DrawList::Vertex);
-        SDL_RenderGeometryRaw(renderer_.get(), textures_.at(batch.texture).get(), &vertices[0].position.x, kStride,
+        SDL_RenderGeometryRaw(renderer_.get(), texture, &vertices[0].position.x, kStride,
                               reinterpret_cast<const SDL_Color*>(vertices[0].color.data()), kStride, &vertices[0].uv.x,
                               kStride, static_cast<int>(vertices.size()), indices.data(),
                               static_cast<int>(indices.size()), sizeof(int));
@@ -335,6 +455,10 @@ private:
     Atlas atlas_{*this};
     DrawList list_{atlas_};
     ScreenClip clip_;
+    std::unordered_map<const void*, Still> stills_;
+    glm::ivec2 stillSize_{};
+    std::vector<ShownStill> shownStills_;
+    std::vector<DrawList::Vertex> mirrored_;
 };
 
 Display::Display(const DisplayOptions& options) : window_(std::make_unique<Window>(options)) {

@@ -41,7 +41,20 @@ void DrawList::Begin(Vec2 screenSize) {
     vertices_.clear();
     indices_.clear();
     batches_.clear();
+    pieces_.clear();
     SetView({});
+}
+
+void DrawList::BeginPiece(const void* owner) {
+    piece_ = {owner, static_cast<int>(vertices_.size()), 0, static_cast<int>(indices_.size())};
+}
+
+void DrawList::EndPiece() {
+    piece_.vertexCount = static_cast<int>(vertices_.size()) - piece_.firstVertex;
+    piece_.indexCount = static_cast<int>(indices_.size()) - piece_.firstIndex;
+    if (piece_.indexCount == 0) return;
+    if (batches_.back().firstIndex <= piece_.firstIndex) piece_.batch = static_cast<int>(batches_.size()) - 1;
+    pieces_.push_back(piece_);
 }
 
 void DrawList::SetView(const Affine& view) {
@@ -145,6 +158,7 @@ void DrawList::DrawSamples(const void* owner, const Bitmap& samples, const Rect&
     // From the centre of the first pixel to the centre of the last.
     const Vec2 half = 0.5f / Vec2(samples.width, samples.height);
     AddQuad(atlas_.Stream(owner, samples), rect, {half, 1.f - half}, color);
+    piece_.hasSamples = true;
 }
 
 void DrawList::FillRect(const Rect& rect, Color color) {

@@ -47,6 +47,19 @@ public:
         int indexCount = 0;
     };
 
+    /// What one owner, such as a renderer, drew between BeginPiece and EndPiece.
+    struct Piece {
+        const void* owner = nullptr;
+        int firstVertex = 0;
+        int vertexCount = 0;
+        int firstIndex = 0;
+        int indexCount = 0;
+        /// The batch that holds all of it, or -1 if it spread over several.
+        int batch = -1;
+        /// Whether it drew samples, whose texture holds new pixels each frame.
+        bool hasSamples = false;
+    };
+
     explicit DrawList(Atlas& atlas) : atlas_(atlas) {}
 
     /// Sets the map from local to world coordinates (to screen pixels, for a screen-space renderer).
@@ -84,6 +97,11 @@ public:
     /// Fills a circle with a smooth edge.
     void FillCircle(Vec2 centre, float radius, Color color);
 
+    /// Marks what is drawn from here to EndPiece as drawn by `owner`, if anything is.
+    void BeginPiece(const void* owner);
+    void EndPiece();
+    const std::vector<Piece>& Pieces() const { return pieces_; }
+
     /// Empties the list for a new frame.
     void Begin(Vec2 screenSize);
     /// Sets the map from world coordinates to screen pixels and resets transform, blend, tint and clips.
@@ -113,6 +131,8 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Batch> batches_;
+    std::vector<Piece> pieces_;
+    Piece piece_;
 };
 
 }  // namespace vantry

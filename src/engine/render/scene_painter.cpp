@@ -27,11 +27,13 @@ void Collect(const SceneObject& object, bool inScreenSpace, std::vector<Renderer
 void Paint(Renderer& renderer, const Affine& view, DrawList& list) {
     list.SetView(view);
     list.SetTransform(renderer.Object().DrawMatrix());
+    list.BeginPiece(&renderer);
     try {
         renderer.Draw(list);
     } catch (...) {
         ReportEscapedException(renderer.Path());
     }
+    list.EndPiece();
 }
 
 }  // namespace

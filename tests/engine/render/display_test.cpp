@@ -167,6 +167,36 @@ TEST_F(DisplayTest, ShapesOverTheScreensEdgeAreCutToIt) {
     }
 }
 
+TEST_F(DisplayTest, ALargePieceThatHoldsStillPaintsTheSameFromItsPicture) {
+    const Vec2 size = Screen::Size();
+    Color wall{0.2f, 0.4f, 0.8f, 0.5f};
+    // Many overlapping, half-clear tiles, some over the screen's edge.
+    AddSheet([&](DrawList& list) {
+        for (int i = 0; i < 120; ++i) {
+            const Vec2 corner(i % 12 * size.x / 10 - 20, i / 12 * size.y / 9 - 20);
+            list.FillRect({corner, corner + size / 6.f}, wall);
+            list.FillCircle(corner, 6, wall);
+        }
+    });
+    AddSheet([](DrawList& list) { list.FillRect({{30, 30}, {60, 60}}, kRed); }).sortingOrder = -1;
+    Display display({.title = "test", .size = size, .offscreen = true});
+    const Bitmap drawn = display.Capture();
+    const Bitmap fromPicture = display.Capture();
+    ASSERT_EQ(drawn.pixels.size(), fromPicture.pixels.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
+        for (const int shift : {0, 8, 16}) {
+            const int difference = int(drawn.pixels[i] >> shift & 0xFF) - int(fromPicture.pixels[i] >> shift & 0xFF);
+            if (std::abs(difference) > 2) ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+
+    // A change shows at once.
+    wall = kGreen;
+    EXPECT_TRUE(LooksLike(PixelAt(display.Capture(), size / 2.f), kGreen));
+}
+
 TEST_F(DisplayTest, AMixedSceneIsOneDrawCall) {
     for (int i = 0; i < 20; ++i) {
         Build(
