@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
@@ -369,9 +368,7 @@ private:
             const int shift = piece.firstVertex - batch.firstVertex;
             const bool same = still.texture == batch.texture && still.clip == batch.clip &&
                               std::ranges::equal(still.indices, indices, {}, {}, [&](int i) { return i - shift; }) &&
-                              std::ranges::equal(still.vertices, vertices, [](const auto& a, const auto& b) {
-                                  return std::memcmp(&a, &b, sizeof a) == 0;
-                              });
+                              std::ranges::equal(still.vertices, vertices);
             if (!same) {
                 still.texture = batch.texture;
                 still.clip = batch.clip;

@@ -35,6 +35,8 @@ public:
         Vec2 position;
         std::array<std::uint8_t, 4> color;
         Vec2 uv;
+
+        bool operator==(const Vertex&) const = default;
     };
 
     /// What one draw call paints. Its indices count from its first vertex.
