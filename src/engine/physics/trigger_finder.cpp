@@ -1,6 +1,7 @@
 #include "engine/physics/trigger_finder.h"
 
 #include <bit>
+#include <limits>
 
 namespace vantry {
 namespace {
@@ -11,6 +12,10 @@ constexpr int kTriggerShift = 32;
 constexpr float kCellsPerUnit = 2;
 /// What covers more cells than this is compared with every collider instead.
 constexpr std::int64_t kMostCells = 256;
+/// The fewest buckets of a table.
+constexpr std::int64_t kLeastBuckets = 16;
+/// A grid with a bucket for each cell may have this many times as many buckets as a hash table would.
+constexpr std::int64_t kDenseSpread = 4;
 /// Cells far out are clamped to this, which leaves the rectangles to decide.
 constexpr float kFarthestCell = 1 << 30;
 
@@ -30,8 +35,15 @@ bool Meet(const ColliderProxy& a, const ColliderProxy& b) {
     return Overlap(a.pieces, b.pieces, wayBack) && !a.collider->Ignores(*b.collider);
 }
 
+/// Rounds down without a call into the maths library, which the processor's baseline instructions need for `floor`.
+int Floor(float value) {
+    const int truncated = static_cast<int>(value);
+    return truncated - (value < static_cast<float>(truncated));
+}
+
 glm::ivec2 CellOf(Vec2 point) {
-    return glm::ivec2(glm::clamp(glm::floor(point * kCellsPerUnit), -kFarthestCell, kFarthestCell));
+    const Vec2 scaled = glm::clamp(point * kCellsPerUnit, -kFarthestCell, kFarthestCell);
+    return {Floor(scaled.x), Floor(scaled.y)};
 }
 
 std::uint64_t Key(glm::ivec2 cell) {
@@ -54,10 +66,12 @@ void TriggerFinder::ForgetDisabled() {
 
 const std::vector<TriggerFinder::Pair>& TriggerFinder::FindOverlaps() {
     entries_.clear();
+    noticedSolids_ = 0;
     for (ColliderProxy* proxy : proxies_) {
         if (proxy->pieces.empty()) continue;
         const bool trigger = proxy->recipe.trigger;
         const std::uint64_t noticed = matrix_.Noticed(proxy->recipe.layer);
+        if (trigger) noticedSolids_ |= noticed;
         const Rect reach = Reach(*proxy);
         entries_.push_back({.reach = reach,
                             .is = std::uint64_t{1} << (proxy->recipe.layer + (trigger ? kTriggerShift : 0)),
@@ -75,14 +89,15 @@ const std::vector<TriggerFinder::Pair>& TriggerFinder::FindOverlaps() {
     for (const std::uint32_t item : filedTriggers_) {
         const Filed& filed = filed_[item];
         const Entry& entry = entries_[filed.entry];
-        const std::size_t bucket = BucketOf(filed.cell);
-        if ((entry.meets & triggerLayers_[bucket]) != 0) {
+        // Filing this trigger opened its bucket.
+        const Bucket& bucket = buckets_[BucketOf(filed.cell)];
+        if ((entry.meets >> kTriggerShift & bucket.triggerLayers) != 0) {
             for (std::uint32_t other = filed.next; other != kNone; other = filed_[other].next) {
                 if (filed_[other].cell == filed.cell) Consider(entry, entries_[filed_[other].entry], filed.cell);
             }
         }
-        if ((entry.meets & solidLayers_[bucket]) != 0) {
-            for (std::uint32_t other = solidHeads_[bucket]; other != kNone; other = filed_[other].next) {
+        if ((static_cast<std::uint32_t>(entry.meets) & bucket.solidLayers) != 0) {
+            for (std::uint32_t other = bucket.solidHead; other != kNone; other = filed_[other].next) {
                 if (filed_[other].cell == filed.cell) Consider(entry, entries_[filed_[other].entry], filed.cell);
             }
         }
@@ -91,39 +106,72 @@ const std::vector<TriggerFinder::Pair>& TriggerFinder::FindOverlaps() {
     return overlaps_;
 }
 
+TriggerFinder::Bucket& TriggerFinder::Open(std::size_t index) {
+    Bucket& bucket = buckets_[index];
+    if (bucket.stamp != stamp_) bucket = {.stamp = stamp_};
+    return bucket;
+}
+
 void TriggerFinder::File() {
     filed_.clear();
     filedTriggers_.clear();
     large_.clear();
     std::int64_t cells = 0;
+    glm::ivec2 low(std::numeric_limits<int>::max());
+    glm::ivec2 high(std::numeric_limits<int>::min());
     for (const Entry& entry : entries_) {
-        if (const std::int64_t covered = CellCount(entry.low, entry.high); covered <= kMostCells) cells += covered;
+        const std::int64_t covered = CellCount(entry.low, entry.high);
+        if (!IsFiled(entry) || covered > kMostCells) continue;
+        cells += covered;
+        low = glm::min(low, entry.low);
+        high = glm::max(high, entry.high);
     }
-    const int bits = std::max(4, static_cast<int>(std::bit_width(static_cast<std::uint64_t>(2 * cells))));
-    bucketShift_ = 64 - bits;
-    const std::size_t buckets = std::size_t{1} << bits;
-    triggerHeads_.assign(buckets, kNone);
-    solidHeads_.assign(buckets, kNone);
-    triggerLayers_.assign(buckets, 0);
-    solidLayers_.assign(buckets, 0);
+    // Where what is filed lies close together, as in a level, each cell has a bucket of its own, and neighbours lie
+    // side by side in memory. Otherwise cells share buckets by a hash.
+    const std::int64_t area = cells == 0 ? 0 : CellCount(low, high);
+    const std::int64_t wanted = std::max<std::int64_t>(kLeastBuckets, 2 * cells);
+    dense_ = area <= kDenseSpread * wanted;
+    std::size_t size = 0;
+    if (dense_) {
+        gridLow_ = low;
+        gridWidth_ = high.x - low.x + 1;
+        size = static_cast<std::size_t>(std::max<std::int64_t>(area, 1));
+    } else {
+        const int bits = static_cast<int>(std::bit_width(static_cast<std::uint64_t>(wanted)));
+        bucketShift_ = 64 - bits;
+        size = std::size_t{1} << bits;
+    }
+    // The table only grows, so that a pile's ups and downs do not clear it again and again.
+    if (size > buckets_.size()) {
+        buckets_.assign(size, Bucket{});
+        stamp_ = 0;
+    }
+    if (++stamp_ == 0) {
+        buckets_.assign(buckets_.size(), Bucket{});
+        stamp_ = 1;
+    }
 
     for (std::uint32_t index = 0; index < entries_.size(); ++index) {
         const Entry& entry = entries_[index];
+        if (!IsFiled(entry)) continue;
+        const bool trigger = IsTrigger(entry.is);
         if (CellCount(entry.low, entry.high) > kMostCells) {
             large_.push_back(index);
             continue;
         }
-        const bool trigger = IsTrigger(entry.is);
-        std::vector<std::uint32_t>& heads = trigger ? triggerHeads_ : solidHeads_;
-        std::vector<std::uint64_t>& layers = trigger ? triggerLayers_ : solidLayers_;
         for (int y = entry.low.y; y <= entry.high.y; ++y) {
             for (int x = entry.low.x; x <= entry.high.x; ++x) {
                 const Cell cell = Key({x, y});
-                const std::size_t bucket = BucketOf(cell);
+                Bucket& bucket = Open(BucketOf(cell));
+                std::uint32_t& head = trigger ? bucket.triggerHead : bucket.solidHead;
                 const auto item = static_cast<std::uint32_t>(filed_.size());
-                filed_.push_back({cell, index, heads[bucket]});
-                heads[bucket] = item;
-                layers[bucket] |= entry.is;
+                filed_.push_back({cell, index, head});
+                head = item;
+                if (trigger) {
+                    bucket.triggerLayers |= static_cast<std::uint32_t>(entry.is >> kTriggerShift);
+                } else {
+                    bucket.solidLayers |= static_cast<std::uint32_t>(entry.is);
+                }
                 if (trigger) filedTriggers_.push_back(item);
             }
         }

@@ -51,8 +51,27 @@ private:
         std::uint32_t next;
     };
 
+    /// The chains of one bucket. A bucket whose stamp is not this call's is empty, so that none has to be cleared.
+    struct Bucket {
+        std::uint32_t stamp = 0;
+        /// The last trigger and solid filed there.
+        std::uint32_t triggerHead = kNone;
+        std::uint32_t solidHead = kNone;
+        /// The layer bits of all that were.
+        std::uint32_t triggerLayers = 0;
+        std::uint32_t solidLayers = 0;
+    };
+
+    /// A solid that no trigger notices is left out.
+    bool IsFiled(const Entry& entry) const { return (entry.is & (noticedSolids_ | ~std::uint64_t{0} << 32)) != 0; }
     void File();
-    std::size_t BucketOf(Cell cell) const { return static_cast<std::size_t>(cell * kSpread >> bucketShift_); }
+    std::size_t BucketOf(Cell cell) const {
+        if (!dense_) return static_cast<std::size_t>(cell * kSpread >> bucketShift_);
+        const auto x = static_cast<std::int32_t>(cell >> 32);
+        const auto y = static_cast<std::int32_t>(cell);
+        return static_cast<std::size_t>((std::int64_t{y} - gridLow_.y) * gridWidth_ + (std::int64_t{x} - gridLow_.x));
+    }
+    Bucket& Open(std::size_t bucket);
     void CompareLarge();
     /// Notes the pair if it overlaps, and if `cell` is the one cell where that is decided.
     void Consider(const Entry& a, const Entry& b, Cell cell);
@@ -61,13 +80,16 @@ private:
     const LayerMatrix& matrix_;
     std::vector<ColliderProxy*> proxies_;
     std::vector<Entry> entries_;
+    /// The solid layers that some trigger notices; a solid on none of them need not be filed.
+    std::uint64_t noticedSolids_ = 0;
     std::vector<Filed> filed_;
     std::vector<std::uint32_t> filedTriggers_;
-    /// For each bucket, the last trigger and solid filed there, and the layer bits of all that were.
-    std::vector<std::uint32_t> triggerHeads_;
-    std::vector<std::uint32_t> solidHeads_;
-    std::vector<std::uint64_t> triggerLayers_;
-    std::vector<std::uint64_t> solidLayers_;
+    std::vector<Bucket> buckets_;
+    std::uint32_t stamp_ = 0;
+    /// Whether each cell has a bucket of its own, in rows from `gridLow_`; or else the buckets that a hash shares.
+    bool dense_ = false;
+    glm::ivec2 gridLow_{0};
+    std::int64_t gridWidth_ = 0;
     int bucketShift_ = 0;
     std::vector<std::uint32_t> large_;
     std::vector<bool> isLarge_;

@@ -1,4 +1,7 @@
+#include <set>
+
 #include "engine/core/random.h"
+#include "engine/core/text.h"
 #include "support/physics_test.h"
 
 namespace vantry {
@@ -142,6 +145,61 @@ TEST_F(ContactsTest, EveryOverlappingPairMeetsOnceHoweverLargeOrFarOut) {
     }
     Step();
     EXPECT_THAT(Heard(), testing::UnorderedElementsAreArray(expected));
+}
+
+// Sensors drift across the edges of cells, on both sides of zero, and some are destroyed on the way. After every step
+// what each has met and not yet left must be what it overlaps.
+TEST_F(ContactsTest, DriftingTriggersMeetAndLeaveExactlyWhatTheyOverlap) {
+    struct Drifter {
+        SceneObject* object;
+        float radius;
+    };
+    RandomSource random(11);
+    std::vector<Drifter> drifters;
+    for (int i = 0; i < 40; ++i) {
+        const float radius = random.Range(0.05f, 0.3f);
+        SceneObject& object = Build(
+            fmt::format("{{name: d{}, position: [{}, {}], Body: {{type: Kinematic}},"
+                        " CircleCollider: {{radius: {}, isTrigger: true}}, Listener: {{}}}}",
+                        i, random.Range(-1.5f, 1.5f), random.Range(-1.5f, 1.5f), radius));
+        // Less than a diameter a step, so that nothing is swept.
+        object.Require<Body>().velocity = {random.Range(-2.0f, 2.0f), random.Range(-2.0f, 2.0f)};
+        drifters.push_back({&object, radius});
+    }
+    const auto name = [&](std::size_t i) { return fmt::format("d{}", i); };
+
+    std::set<std::pair<std::string, std::string>> met;
+    for (int step = 0; step < 40; ++step) {
+        if (step == 20) {
+            for (std::size_t i = 0; i < drifters.size(); i += 5) {
+                drifters[i].object->DestroyNow();
+                drifters[i].object = nullptr;
+                std::erase_if(met, [&](const auto& pair) { return pair.first == name(i) || pair.second == name(i); });
+            }
+        }
+        Step();
+        for (const std::string& line : Heard()) {
+            const std::vector<std::string> words = Split(line, ' ');
+            ASSERT_EQ(words.size(), 3u) << line;
+            const std::pair pair(words[0], words[2]);
+            if (words[1] == "meets") {
+                EXPECT_TRUE(met.insert(pair).second) << "step " << step << ": " << line << " again";
+            } else {
+                EXPECT_EQ(met.erase(pair), 1u) << "step " << step << ": " << line << " unmet";
+            }
+        }
+        for (std::size_t i = 0; i < drifters.size(); ++i) {
+            for (std::size_t j = 0; j < drifters.size(); ++j) {
+                if (i == j || !drifters[i].object || !drifters[j].object) continue;
+                const float gap = glm::distance(drifters[i].object->Position(), drifters[j].object->Position()) -
+                                  drifters[i].radius - drifters[j].radius;
+                // Rounding may settle a near touch either way, so only clear overlaps and clear gaps are judged.
+                if (std::abs(gap) < 0.01f) continue;
+                EXPECT_EQ(met.contains({name(i), name(j)}), gap < 0)
+                    << "step " << step << ": " << name(i) << " and " << name(j) << ", " << gap << " apart";
+            }
+        }
+    }
 }
 
 TEST_F(ContactsTest, WhatGoesAwayInItsCallbackIsStillHeardOfButMeetsNoMore) {
