@@ -128,9 +128,10 @@ void TriggerFinder::File() {
     }
     // Where what is filed lies close together, as in a level, each cell has a bucket of its own, and neighbours lie
     // side by side in memory. Otherwise cells share buckets by a hash.
+    // With nothing filed, `low` and `high` still hold their sentinels and span no grid.
     const std::int64_t area = cells == 0 ? 0 : CellCount(low, high);
     const std::int64_t wanted = std::max<std::int64_t>(kLeastBuckets, 2 * cells);
-    dense_ = area <= kDenseSpread * wanted;
+    dense_ = cells > 0 && area <= kDenseSpread * wanted;
     std::size_t size = 0;
     if (dense_) {
         gridLow_ = low;
