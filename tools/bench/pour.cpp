@@ -135,11 +135,15 @@ void PourEngine(const std::vector<std::string>& arguments) {
         Report("step_ms", Milliseconds([&] { engine.RunFrame(Time::kFixedDelta); }));
         if (step % kTriggerSampleEvery != 0) continue;
         TriggerFinder triggers(matrix);
-        for (const auto& proxy : Service<PhysicsWorld>().Colliders()) triggers.Add(*proxy);
-        triggers.FindOverlaps();  // The first call puts them in order.
+        // As the engine does after a step: list every collider, then find.
+        const auto find = [&] {
+            triggers.Clear();
+            for (const auto& proxy : Service<PhysicsWorld>().Colliders()) triggers.Add(*proxy);
+            triggers.FindOverlaps();
+        };
+        find();  // The first call makes room.
         double best = HUGE_VAL;
-        for (int repeat = 0; repeat < kTriggerRepeats; ++repeat)
-            best = std::min(best, Milliseconds([&] { triggers.FindOverlaps(); }));
+        for (int repeat = 0; repeat < kTriggerRepeats; ++repeat) best = std::min(best, Milliseconds(find));
         triggerMs.push_back(best);
     }
     Report("triggers_ms", std::accumulate(triggerMs.begin(), triggerMs.end(), 0.0) / triggerMs.size());

@@ -26,7 +26,10 @@ void Body::OnEnable() {
 }
 
 void Body::OnDisable() {
-    if (proxy_) std::exchange(proxy_, nullptr)->body = nullptr;
+    if (proxy_) {
+        std::exchange(proxy_, nullptr)->body = nullptr;
+        Service<PhysicsWorld>().NoteDisabled();
+    }
     Object().SetStepMotion(Vec2(0), 0);
 }
 

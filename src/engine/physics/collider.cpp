@@ -49,7 +49,9 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
-    if (proxy_) std::exchange(proxy_, nullptr)->collider = nullptr;
+    if (!proxy_) return;
+    std::exchange(proxy_, nullptr)->collider = nullptr;
+    Service<PhysicsWorld>().NoteDisabled();
 }
 
 void Collider::MapPieces(const Affine& map, std::vector<Convex>& pieces) const {

@@ -18,7 +18,9 @@ void Joint::OnEnable() {
 }
 
 void Joint::OnDisable() {
-    if (proxy_) std::exchange(proxy_, nullptr)->joint = nullptr;
+    if (!proxy_) return;
+    std::exchange(proxy_, nullptr)->joint = nullptr;
+    Service<PhysicsWorld>().NoteDisabled();
 }
 
 void HingeJoint::Describe(Fields& fields) {

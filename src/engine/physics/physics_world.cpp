@@ -20,9 +20,7 @@ BodyProxy& PhysicsWorld::Add(Body& body) {
 }
 
 ColliderProxy& PhysicsWorld::Add(Collider& collider) {
-    ColliderProxy& proxy = *colliders_.emplace_back(std::make_unique<ColliderProxy>(collider, nextSerial_++));
-    triggers_.Add(proxy);
-    return proxy;
+    return *colliders_.emplace_back(std::make_unique<ColliderProxy>(collider, nextSerial_++));
 }
 
 JointProxy& PhysicsWorld::Add(Joint& joint) {
@@ -38,6 +36,7 @@ void PhysicsWorld::Step() {
 }
 
 void PhysicsWorld::DropDisabled() {
+    if (!std::exchange(hasDisabled_, false)) return solver_.ResetIfEmpty();
     for (const auto& proxy : joints_) {
         if (!proxy->joint || IsDisabled(proxy->body) || IsDisabled(proxy->connected)) solver_.Remove(*proxy);
     }
@@ -48,7 +47,6 @@ void PhysicsWorld::DropDisabled() {
     for (const auto& proxy : bodies_) {
         if (!proxy->body) solver_.Remove(*proxy);
     }
-    triggers_.ForgetDisabled();
     std::erase_if(joints_, [](const auto& proxy) { return !proxy->joint; });
     std::erase_if(colliders_, [](const auto& proxy) { return !proxy->collider; });
     std::erase_if(bodies_, [](const auto& proxy) { return !proxy->body; });
@@ -77,10 +75,12 @@ void PhysicsWorld::PullResults() {
             if (proxy->depth == depth) solver_.Pull(*proxy);
         }
     }
+    triggers_.Clear();
     for (const auto& proxy : colliders_) {
         if (!proxy->SlideWithBody()) proxy->Place();
         // Moving with its body is no change to the collider.
         if (proxy->body) proxy->version = proxy->placedVersion;
+        triggers_.Add(*proxy);
     }
 }
 

@@ -20,6 +20,9 @@ public:
 
     const Proxies<ColliderProxy>& Colliders() const { return colliders_; }
 
+    /// Called when a component has cleared its proxy's pointer to it, so that the next step looks for such proxies.
+    void NoteDisabled() { hasDisabled_ = true; }
+
 private:
     void Step();
     void DropDisabled();
@@ -36,6 +39,7 @@ private:
     Proxies<ColliderProxy> colliders_;
     Proxies<JointProxy> joints_;
     std::uint32_t nextSerial_ = 0;
+    bool hasDisabled_ = false;
 
     ScopedSubscription stepping_;
 };

@@ -15,11 +15,11 @@ void ColliderProxy::Place() {
 }
 
 bool ColliderProxy::SlideWithBody() {
-    if (!body || !body->slide || !placedVersion || placedRevision != collider->revision_) return false;
-    // Each change to the body's object changed this one's version too; any other change means a fresh placing.
-    const std::uint32_t current = object->TransformVersion();
-    if (*placedVersion != current - body->slide->marks) return false;
-    placedVersion = current;
+    // The step was begun by placing every collider as its object and shape then stood, and no game code has run since:
+    // so the shape is as placed, and the only changes to the object's transform are the body's own, each of which
+    // changed this one's version too. Neither the component nor the object has to be read.
+    if (!body || !body->slide || !placedVersion || placedRevision != recipe.revision) return false;
+    *placedVersion += body->slide->marks;
     if (pieces.empty()) return true;
 
     const Vec2 by = body->slide->by;

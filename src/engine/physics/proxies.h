@@ -58,7 +58,8 @@ struct BodyProxy {
     /// Holds the frozen axes.
     b2Joint* lock = nullptr;
     BodySettings applied;
-    bool massIsStale = true;
+    /// Whether the mass has to be spread over the shapes again before the step; the solver keeps a list of these.
+    bool massIsStale = false;
 };
 
 struct ColliderProxy {

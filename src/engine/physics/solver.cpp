@@ -67,12 +67,8 @@ void Solver::ResetIfEmpty() {
 }
 
 void Solver::Step(const Proxies<BodyProxy>& bodies, const Proxies<ColliderProxy>& colliders) {
-    for (const auto& proxy : bodies) {
-        if (proxy->massIsStale) ApplyMass(*proxy);
-        const b2Body& body = *proxy->solverBody;
-        // Until the step is over this holds where the body set out from.
-        proxy->motion = PoseOf(body);
-    }
+    for (BodyProxy* proxy : staleMass_) ApplyMass(*proxy);
+    staleMass_.clear();
     if (tethersAreStale_) TetherChains();
 
     world_->Step(Time::kFixedDelta, kVelocityIterations, kPositionIterations);
@@ -89,13 +85,20 @@ void Solver::Step(const Proxies<BodyProxy>& bodies, const Proxies<ColliderProxy>
 // would come out underneath. The colliders' pieces still lie where they were before the step.
 void Solver::StopTunnelling(const Proxies<ColliderProxy>& colliders) {
     obstacles_.clear();
+    movers_.clear();
     for (const auto& proxy : colliders) {
-        if (!proxy->fixtures.empty() && !IsDynamic(*proxy)) obstacles_.push_back(proxy.get());
+        if (proxy->fixtures.empty()) continue;
+        if (!IsDynamic(*proxy)) {
+            obstacles_.push_back(proxy.get());
+        } else if (const Vec2 motion = proxy->body->motion.position;
+                   !proxy->pieces.empty() && glm::dot(motion, motion) > proxy->innerRadius * proxy->innerRadius) {
+            movers_.push_back(proxy.get());
+        }
     }
 
-    for (const auto& proxy : colliders) {
-        if (proxy->fixtures.empty() || proxy->pieces.empty() || !IsDynamic(*proxy)) continue;
+    for (ColliderProxy* proxy : movers_) {
         Vec2& motion = proxy->body->motion.position;
+        // An earlier collider of the same body may have cut this short already.
         if (glm::dot(motion, motion) <= proxy->innerRadius * proxy->innerRadius) continue;
 
         const float length = glm::length(motion);

@@ -28,7 +28,8 @@ public:
     void Remove(ColliderProxy& proxy);
     void Remove(JointProxy& proxy);
 
-    /// Advances by one step, and leaves in each body's proxy how far it went.
+    /// Advances by one step, and leaves in each body's proxy how far it went. Every body must have been pushed since the
+    /// last step.
     void Step(const Proxies<BodyProxy>& bodies, const Proxies<ColliderProxy>& colliders);
 
     /// Carries the step's result back to the component and its object.
@@ -42,6 +43,7 @@ private:
 
     void Reset();
     void ApplySettings(BodyProxy& proxy);
+    void MarkMassStale(BodyProxy& proxy);
     void LockAxes(BodyProxy& proxy);
     void ApplyMass(BodyProxy& proxy);
     void AddFixtures(ColliderProxy& proxy, b2Body& carrier);
@@ -62,7 +64,10 @@ private:
     std::vector<b2Joint*> tethers_;
     bool tethersAreStale_ = false;
 
+    /// The bodies whose mass has to be spread again.
+    std::vector<BodyProxy*> staleMass_;
     std::vector<const ColliderProxy*> obstacles_;
+    std::vector<ColliderProxy*> movers_;
 };
 
 }  // namespace vantry

@@ -28,6 +28,7 @@ void Solver::Push(BodyProxy& proxy) {
         const b2BodyDef definition;
         proxy.solverBody = world_->CreateBody(&definition);
         settingsAreStale = true;
+        MarkMassStale(proxy);
     }
     b2Body& solverBody = *proxy.solverBody;
 
@@ -50,13 +51,19 @@ void Solver::Push(BodyProxy& proxy) {
         proxy.destination ? (*proxy.destination - PoseOf(solverBody).position) / Time::kFixedDelta : body.velocity;
     solverBody.SetLinearVelocity({velocity.x, velocity.y});
     solverBody.SetAngularVelocity(body.constraints.freezeRotation ? 0 : Radians(body.angularVelocity));
+    // Until the step is over this holds where the body sets out from: nothing that comes before the step moves it.
+    proxy.motion = PoseOf(solverBody);
+}
+
+void Solver::MarkMassStale(BodyProxy& proxy) {
+    if (!std::exchange(proxy.massIsStale, true)) staleMass_.push_back(&proxy);
 }
 
 void Solver::ApplySettings(BodyProxy& proxy) {
     const BodySettings& settings = *proxy.body;
     tethersAreStale_ |= settings.mass != proxy.applied.mass || settings.type != proxy.applied.type;
     proxy.applied = settings;
-    proxy.massIsStale = true;
+    MarkMassStale(proxy);
 
     b2Body& body = *proxy.solverBody;
     body.SetType(settings.type == BodyType::Dynamic ? b2_dynamicBody : b2_kinematicBody);
@@ -142,6 +149,8 @@ void Solver::Pull(BodyProxy& proxy) {
 }
 
 void Solver::Remove(BodyProxy& proxy) {
+    if (proxy.massIsStale) std::erase(staleMass_, &proxy);
+    proxy.massIsStale = false;
     if (!proxy.solverBody) return;
     // A tether may hold this body, and must not be destroyed behind our back.
     if (tethersAreStale_) TetherChains();

@@ -99,7 +99,7 @@ void Solver::AddFixtures(ColliderProxy& proxy, b2Body& carrier) {
         if (piece.count == 2) add(PolygonShape(ShaftOf(piece)));
     }
     carrier.SetAwake(true);
-    if (proxy.body) proxy.body->massIsStale = true;
+    if (proxy.body) MarkMassStale(*proxy.body);
 }
 
 void Solver::RemoveFixtures(ColliderProxy& proxy) {
@@ -109,7 +109,7 @@ void Solver::RemoveFixtures(ColliderProxy& proxy) {
         const b2Vec2 velocity = carrier.GetLinearVelocity();
         carrier.DestroyFixture(fixture);
         carrier.SetLinearVelocity(velocity);
-        if (proxy.body) proxy.body->massIsStale = true;
+        if (proxy.body) MarkMassStale(*proxy.body);
     }
     proxy.fixtures.clear();
 }

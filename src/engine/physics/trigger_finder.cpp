@@ -60,27 +60,22 @@ bool IsTrigger(std::uint64_t is) {
 
 }  // namespace
 
-void TriggerFinder::ForgetDisabled() {
-    std::erase_if(proxies_, [](const ColliderProxy* proxy) { return !proxy->collider; });
+void TriggerFinder::Add(ColliderProxy& proxy) {
+    if (proxy.pieces.empty()) return;
+    const bool trigger = proxy.recipe.trigger;
+    const std::uint64_t noticed = matrix_.Noticed(proxy.recipe.layer);
+    if (trigger) noticedSolids_ |= noticed;
+    const Rect reach = Reach(proxy);
+    entries_.push_back({.reach = reach,
+                        .is = std::uint64_t{1} << (proxy.recipe.layer + (trigger ? kTriggerShift : 0)),
+                        .meets = noticed << kTriggerShift | (trigger ? noticed : 0),
+                        .body = proxy.body,
+                        .proxy = &proxy,
+                        .low = CellOf(reach.min),
+                        .high = CellOf(reach.max)});
 }
 
 const std::vector<TriggerFinder::Pair>& TriggerFinder::FindOverlaps() {
-    entries_.clear();
-    noticedSolids_ = 0;
-    for (ColliderProxy* proxy : proxies_) {
-        if (proxy->pieces.empty()) continue;
-        const bool trigger = proxy->recipe.trigger;
-        const std::uint64_t noticed = matrix_.Noticed(proxy->recipe.layer);
-        if (trigger) noticedSolids_ |= noticed;
-        const Rect reach = Reach(*proxy);
-        entries_.push_back({.reach = reach,
-                            .is = std::uint64_t{1} << (proxy->recipe.layer + (trigger ? kTriggerShift : 0)),
-                            .meets = noticed << kTriggerShift | (trigger ? noticed : 0),
-                            .body = proxy->body,
-                            .proxy = proxy,
-                            .low = CellOf(reach.min),
-                            .high = CellOf(reach.max)});
-    }
     overlaps_.clear();
     File();
 

@@ -17,12 +17,17 @@ public:
 
     explicit TriggerFinder(const LayerMatrix& matrix) : matrix_(matrix) {}
 
-    void Add(ColliderProxy& proxy) { proxies_.push_back(&proxy); }
-    /// Call before the proxies of disabled colliders are dropped.
-    void ForgetDisabled();
+    /// Starts a new list of colliders.
+    void Clear() {
+        entries_.clear();
+        noticedSolids_ = 0;
+    }
+    /// Puts a collider on the list, as it lies now. Done as each is placed after a step, it reads what is at hand
+    /// already, and the finding itself then reads only the list.
+    void Add(ColliderProxy& proxy);
 
-    /// Each pair with a trigger in it that overlaps, or that passed through each other in the last step, once. The one
-    /// further left comes first, or on a tie the older.
+    /// Each pair on the list with a trigger in it that overlaps, or that passed through each other in the last step,
+    /// once. The one further left comes first, or on a tie the older.
     const std::vector<Pair>& FindOverlaps();
 
 private:
@@ -78,7 +83,6 @@ private:
     void Note(const Entry& a, const Entry& b);
 
     const LayerMatrix& matrix_;
-    std::vector<ColliderProxy*> proxies_;
     std::vector<Entry> entries_;
     /// The solid layers that some trigger notices; a solid on none of them need not be filed.
     std::uint64_t noticedSolids_ = 0;

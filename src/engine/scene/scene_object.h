@@ -277,6 +277,9 @@ private:
     mutable Vec2 worldScale_{1};
     mutable float worldRotation_ = 0;
     mutable bool worldStale_ = true;
+    /// Whether a child may have worked out its world matrix since they were last all made stale. When none has, a move
+    /// need not visit them.
+    mutable bool freshChildren_ = false;
 };
 
 }  // namespace vantry

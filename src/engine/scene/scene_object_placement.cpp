@@ -90,7 +90,7 @@ void SceneObject::MarkMoved() {
 
 // A world matrix is worked out only after its parent's, so below a stale object every object is stale already.
 void SceneObject::MarkStale() {
-    if (std::exchange(worldStale_, true)) return;
+    if (std::exchange(worldStale_, true) || !std::exchange(freshChildren_, false)) return;
     for (const auto& child : children_) child->MarkStale();
 }
 
@@ -102,6 +102,7 @@ void SceneObject::RefreshWorld() const {
         world_ = parent_->WorldMatrix() * world_;
         worldScale_ *= parent_->worldScale_;
         worldRotation_ += parent_->worldRotation_;
+        parent_->freshChildren_ = true;
     }
     worldStale_ = false;
 }
