@@ -4,27 +4,68 @@
 
 namespace vantry {
 
-ColliderProxy::Touch& ContactEvents::TouchOf(ColliderProxy& a, ColliderProxy& b, bool solid) {
+ColliderProxy::Touch& ContactEvents::TouchOf(ColliderProxy& a, ColliderProxy& b) {
     ColliderProxy& older = a.serial < b.serial ? a : b;
     ColliderProxy& newer = a.serial < b.serial ? b : a;
     for (ColliderProxy::Touch& touch : older.touches) {
-        if (touch.serial == newer.serial && touch.solid == solid) return touch;
+        if (touch.serial == newer.serial) return touch;
     }
-    events_.push_back({true, older.serial, newer.serial, solid, older.self, newer.self});
-    return older.touches.emplace_back(ColliderProxy::Touch{newer.serial, solid, 0, newer.self});
+    events_.push_back({true, older.serial, newer.serial, true, older.self, newer.self});
+    return older.touches.emplace_back(ColliderProxy::Touch{newer.serial, 0, newer.self});
+}
+
+void ContactEvents::CountContacts(ColliderProxy& a, ColliderProxy& b, int change) {
+    ColliderProxy::Touch& touch = TouchOf(a, b);
+    touch.count += change;
+    if (touch.count == 0) lapsed_.push_back(a.serial < b.serial ? &a : &b);
+}
+
+void ContactEvents::CompareOverlaps(const std::vector<Pair>& overlaps) {
+    current_.clear();
+    for (const auto& [a, b] : overlaps) {
+        const ColliderProxy& older = a->serial < b->serial ? *a : *b;
+        const ColliderProxy& newer = a->serial < b->serial ? *b : *a;
+        current_.push_back({std::uint64_t{older.serial} << 32 | newer.serial, older.self, newer.self});
+    }
+    std::ranges::sort(current_, {}, &Overlap::key);
+
+    // Both lists are in order, so one walk along them finds what is new and what is gone.
+    auto before = overlaps_.begin();
+    for (const Overlap& now : current_) {
+        for (; before != overlaps_.end() && before->key < now.key; ++before) Raise(false, *before);
+        if (before != overlaps_.end() && before->key == now.key) {
+            ++before;
+        } else {
+            Raise(true, now);
+        }
+    }
+    for (; before != overlaps_.end(); ++before) Raise(false, *before);
+    std::swap(overlaps_, current_);
+}
+
+void ContactEvents::Raise(bool enter, const Overlap& overlap) {
+    events_.push_back({enter, static_cast<std::uint32_t>(overlap.key >> 32), static_cast<std::uint32_t>(overlap.key),
+                       false, overlap.older, overlap.newer});
 }
 
 void ContactEvents::EndLapsed(ColliderProxy& proxy) {
     for (std::size_t i = proxy.touches.size(); i-- > 0;) {
         ColliderProxy::Touch& touch = proxy.touches[i];
-        if (touch.count == 0) {
-            events_.push_back({false, proxy.serial, touch.serial, touch.solid, proxy.self, touch.other});
-            touch = proxy.touches.back();
-            proxy.touches.pop_back();
-        } else if (!touch.solid) {
-            touch.count = 0;
-        }
+        if (touch.count != 0) continue;
+        events_.push_back({false, proxy.serial, touch.serial, true, proxy.self, touch.other});
+        touch = proxy.touches.back();
+        proxy.touches.pop_back();
     }
+}
+
+void ContactEvents::ForgetDisabled() {
+    std::erase_if(lapsed_, [](const ColliderProxy* proxy) { return !proxy->collider; });
+}
+
+void ContactEvents::CloseStep() {
+    // A touch may have ended and begun again within the step, when a shape was made anew: that is no event.
+    for (ColliderProxy* proxy : lapsed_) EndLapsed(*proxy);
+    lapsed_.clear();
 }
 
 void ContactEvents::Deliver() {

@@ -44,6 +44,7 @@ void PhysicsWorld::DropDisabled() {
         if (!proxy->collider || IsDisabled(proxy->body)) solver_.Remove(*proxy);
         if (!proxy->collider) events_.EndLapsed(*proxy);
     }
+    events_.ForgetDisabled();
     for (const auto& proxy : bodies_) {
         if (!proxy->body) solver_.Remove(*proxy);
     }
@@ -85,8 +86,8 @@ void PhysicsWorld::PullResults() {
 }
 
 void PhysicsWorld::ReportContacts() {
-    for (const auto& [a, b] : triggers_.FindOverlaps()) events_.NoteOverlap(*a, *b);
-    for (const auto& proxy : colliders_) events_.EndLapsed(*proxy);
+    events_.CompareOverlaps(triggers_.FindOverlaps());
+    events_.CloseStep();
     events_.Deliver();
 }
 
