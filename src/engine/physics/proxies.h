@@ -63,11 +63,10 @@ struct BodyProxy {
 };
 
 struct ColliderProxy {
-    /// Something this collider touched at the last step. The older of the two colliders keeps the record.
+    /// A solid collider that this one touched at the last step. The older of the two colliders keeps the record.
     struct Touch {
         std::uint32_t serial;
-        bool solid;
-        /// How many pairs of their pieces are in contact; for a trigger, one if they overlap at this step.
+        /// How many pairs of their pieces are in contact.
         int count;
         Ref<Collider> other;
     };
@@ -99,27 +98,26 @@ struct ColliderProxy {
     /// How far its body travelled in the last step.
     Vec2 Motion() const { return body ? body->motion.position : Vec2(0); }
 
+    // What every step reads comes first, so that it shares as few cache lines as it can.
     Collider* collider;
     SceneObject* object;
     BodyProxy* body = nullptr;
     std::uint32_t serial;
     Recipe recipe;
-
-    /// In the world.
-    std::vector<Convex> pieces;
-    Rect bounds;
-    float innerRadius = 0;
+    /// The object's transform version when it last agreed with `body` and the fixtures.
+    std::optional<std::uint32_t> version;
     std::optional<std::uint32_t> placedVersion;
     unsigned placedRevision = 0;
+    float innerRadius = 0;
+    Rect bounds;
+    /// In the world.
+    std::vector<Convex> pieces;
+    std::vector<b2Fixture*> fixtures;
 
     std::vector<Touch> touches;
     Ref<Collider> self;
-
-    /// The object's transform version when it last agreed with `body` and the fixtures.
-    std::optional<std::uint32_t> version;
     /// From the object's space to that of the fixtures' body.
     Affine baked;
-    std::vector<b2Fixture*> fixtures;
     /// Carries the fixtures of a collider without a body.
     b2Body* stand = nullptr;
 };

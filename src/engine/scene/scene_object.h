@@ -252,34 +252,34 @@ private:
     Vec2 Foreshortening() const;
     float TurnSign() const;
 
-    std::string name_;
-    std::string tag_;
+    // What a move reads and writes comes first, so that it shares as few cache lines as it can.
+    SceneObject* parent_ = nullptr;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     /// The unseen object that holds the top of a scene, or the templates.
     bool isRoot_ = false;
     bool dying_ = false;
-
-    SceneObject* parent_ = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
-
-    Vec3 localPosition_{0};
-    Vec3 localEuler_{0};
-    Vec3 localScale_{1};
-    Vec2 stepMove_{0};
-    float stepTurn_ = 0;
     /// The object's own part of `TransformVersion`, which adds up the parts of those above it, so that a move need not
     /// reach the objects below.
     std::uint32_t transformVersion_ = 1;
-    mutable Affine world_;
-    mutable Vec2 worldScale_{1};
-    mutable float worldRotation_ = 0;
     mutable bool worldStale_ = true;
     /// Whether a child may have worked out its world matrix since they were last all made stale. When none has, a move
     /// need not visit them.
     mutable bool freshChildren_ = false;
+    Vec3 localPosition_{0};
+    Vec3 localEuler_{0};
+    Vec3 localScale_{1};
+    mutable float worldRotation_ = 0;
+    mutable Affine world_;
+    mutable Vec2 worldScale_{1};
+    Vec2 stepMove_{0};
+    float stepTurn_ = 0;
+
+    std::vector<std::unique_ptr<SceneObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::string name_;
+    std::string tag_;
 };
 
 }  // namespace vantry
