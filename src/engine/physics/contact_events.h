@@ -15,8 +15,8 @@ public:
 
     /// Notes that pieces of two solid colliders came into contact (1) or parted (-1).
     void CountContacts(ColliderProxy& a, ColliderProxy& b, int change);
-    /// Takes every pair with a trigger in it that overlaps at this step, each once and in any order. A pair that did not
-    /// overlap at the last step enters; one of the last step's that is missing now exits.
+    /// Takes every pair with a trigger in it that overlaps at this step, each once and in any order. A pair that did
+    /// not overlap at the last step enters; one of the last step's that is missing now exits.
     void CompareOverlaps(const std::vector<Pair>& overlaps);
 
     /// Ends the touches of a collider that is going away; call before its proxy is dropped.

@@ -28,8 +28,8 @@ public:
     void Remove(ColliderProxy& proxy);
     void Remove(JointProxy& proxy);
 
-    /// Advances by one step, and leaves in each body's proxy how far it went. Every body must have been pushed since the
-    /// last step.
+    /// Advances by one step, and leaves in each body's proxy how far it went. Every body must have been pushed since
+    /// the last step.
     void Step(const Proxies<BodyProxy>& bodies, const Proxies<ColliderProxy>& colliders);
 
     /// Carries the step's result back to the component and its object.

@@ -158,10 +158,10 @@ TEST_F(ContactsTest, DriftingTriggersMeetAndLeaveExactlyWhatTheyOverlap) {
     std::vector<Drifter> drifters;
     for (int i = 0; i < 40; ++i) {
         const float radius = random.Range(0.05f, 0.3f);
-        SceneObject& object = Build(
-            fmt::format("{{name: d{}, position: [{}, {}], Body: {{type: Kinematic}},"
-                        " CircleCollider: {{radius: {}, isTrigger: true}}, Listener: {{}}}}",
-                        i, random.Range(-1.5f, 1.5f), random.Range(-1.5f, 1.5f), radius));
+        SceneObject& object =
+            Build(fmt::format("{{name: d{}, position: [{}, {}], Body: {{type: Kinematic}},"
+                              " CircleCollider: {{radius: {}, isTrigger: true}}, Listener: {{}}}}",
+                              i, random.Range(-1.5f, 1.5f), random.Range(-1.5f, 1.5f), radius));
         // Less than a diameter a step, so that nothing is swept.
         object.Require<Body>().velocity = {random.Range(-2.0f, 2.0f), random.Range(-2.0f, 2.0f)};
         drifters.push_back({&object, radius});
