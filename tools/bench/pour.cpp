@@ -178,6 +178,8 @@ void PourBare(const std::vector<std::string>& arguments) {
         definition.linearDamping = drop.settings.linearDrag;
         definition.angularDamping = drop.settings.angularDrag;
         definition.fixedRotation = drop.settings.constraints.freezeRotation;
+        // The engine hands every body its velocity before each step, which keeps awake whatever moves at all.
+        definition.allowSleep = false;
         b2Body& body = *world.CreateBody(&definition);
         b2CircleShape circle;
         circle.m_radius = drop.radius;
