@@ -63,8 +63,10 @@ void PhysicsWorld::PushChanges() {
     for (const auto& proxy : colliders_) {
         // A new body takes over the colliders that were already below it.
         if (hasNewBody && proxy->FindBody() != proxy->body) solver_.Remove(*proxy);
-        solver_.Push(*proxy);
-        proxy->Place();
+        // Pushing moves no object, so the version read once serves both.
+        const std::uint32_t version = proxy->object->TransformVersion();
+        solver_.Push(*proxy, version);
+        proxy->Place(version);
     }
     for (const auto& proxy : joints_) solver_.Push(*proxy);
 }

@@ -2,8 +2,7 @@
 
 namespace vantry {
 
-void ColliderProxy::Place() {
-    const std::uint32_t current = object->TransformVersion();
+void ColliderProxy::Place(std::uint32_t current) {
     if (placedVersion == current && placedRevision == collider->revision_) return;
     placedVersion = current;
     placedRevision = collider->revision_;

@@ -85,7 +85,9 @@ struct ColliderProxy {
         : collider(&component), object(&component.Object()), serial(number), self(component) {}
 
     /// Brings `pieces` and `bounds` up to date with the object.
-    void Place();
+    void Place() { Place(object->TransformVersion()); }
+    /// The same, given the object's transform version now.
+    void Place(std::uint32_t current);
     /// Moves `pieces` and `bounds` along with the body's slide when nothing else has changed since they were placed;
     /// false when they have to be placed afresh.
     bool SlideWithBody();

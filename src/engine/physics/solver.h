@@ -22,7 +22,8 @@ public:
     // `Push` carries what the game has changed into the world. `Remove` takes a proxy's part out again; a body has to
     // outlast its colliders and joints.
     void Push(BodyProxy& proxy);
-    void Push(ColliderProxy& proxy);
+    /// `version` is the collider's object's transform version now.
+    void Push(ColliderProxy& proxy, std::uint32_t version);
     void Push(JointProxy& proxy);
     void Remove(BodyProxy& proxy);
     void Remove(ColliderProxy& proxy);

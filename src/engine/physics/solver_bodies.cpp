@@ -132,12 +132,11 @@ void Solver::Pull(BodyProxy& proxy) {
     proxy.object->SetStepMotion(proxy.motion.position, proxy.motion.rotation);
 
     // A resting kinematic body rides along with a moving parent. A dynamic one stays where it is.
-    const bool resistsParent =
-        proxy.applied.type == BodyType::Dynamic && proxy.version != proxy.object->TransformVersion();
+    const std::uint32_t before = proxy.object->TransformVersion();
+    const bool resistsParent = proxy.applied.type == BodyType::Dynamic && proxy.version != before;
     proxy.slide.reset();
     if (proxy.motion == Pose{} && !resistsParent) return;
     const Pose pose = PoseOf(solverBody);
-    const std::uint32_t before = proxy.object->TransformVersion();
     const Vec2 from = proxy.object->Position();
     proxy.object->SetPosition(pose.position);
     // Radians do not give back the very degrees they were made from, and rules compare those of unturned things.

@@ -43,8 +43,8 @@ Convex ShaftOf(const Convex& capsule) {
 
 }  // namespace
 
-void Solver::Push(ColliderProxy& proxy) {
-    const bool moved = proxy.version != proxy.object->TransformVersion();
+void Solver::Push(ColliderProxy& proxy, std::uint32_t version) {
+    const bool moved = proxy.version != version;
     bool stale = !proxy.version;
     if (moved) {
         if (BodyProxy* body = proxy.FindBody(); body != proxy.body) {
@@ -52,7 +52,7 @@ void Solver::Push(ColliderProxy& proxy) {
             proxy.body = body;
             stale = true;
         }
-        proxy.version = proxy.object->TransformVersion();
+        proxy.version = version;
     }
     if (const ColliderProxy::Recipe recipe = proxy.CurrentRecipe(); recipe != proxy.recipe) {
         proxy.recipe = recipe;

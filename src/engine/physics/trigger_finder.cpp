@@ -114,9 +114,14 @@ void TriggerFinder::File() {
     std::int64_t cells = 0;
     glm::ivec2 low(std::numeric_limits<int>::max());
     glm::ivec2 high(std::numeric_limits<int>::min());
-    for (const Entry& entry : entries_) {
+    for (std::uint32_t index = 0; index < entries_.size(); ++index) {
+        const Entry& entry = entries_[index];
+        if (!IsFiled(entry)) continue;
         const std::int64_t covered = CellCount(entry.low, entry.high);
-        if (!IsFiled(entry) || covered > kMostCells) continue;
+        if (covered > kMostCells) {
+            large_.push_back(index);
+            continue;
+        }
         cells += covered;
         low = glm::min(low, entry.low);
         high = glm::max(high, entry.high);
@@ -147,31 +152,47 @@ void TriggerFinder::File() {
         stamp_ = 1;
     }
 
-    for (std::uint32_t index = 0; index < entries_.size(); ++index) {
-        const Entry& entry = entries_[index];
-        if (!IsFiled(entry)) continue;
-        const bool trigger = IsTrigger(entry.is);
-        if (CellCount(entry.low, entry.high) > kMostCells) {
-            large_.push_back(index);
-            continue;
-        }
-        for (int y = entry.low.y; y <= entry.high.y; ++y) {
-            for (int x = entry.low.x; x <= entry.high.x; ++x) {
-                const Cell cell = Key({x, y});
-                Bucket& bucket = Open(BucketOf(cell));
-                std::uint32_t& head = trigger ? bucket.triggerHead : bucket.solidHead;
-                const auto item = static_cast<std::uint32_t>(filed_.size());
-                filed_.push_back({cell, index, head});
-                head = item;
-                if (trigger) {
-                    bucket.triggerLayers |= static_cast<std::uint32_t>(entry.is >> kTriggerShift);
-                } else {
-                    bucket.solidLayers |= static_cast<std::uint32_t>(entry.is);
+    // Triggers first, so that a solid is filed only under the cells where a trigger notices its layer: only a trigger
+    // looks for pairs, and it does so in the one cell where it and the other both lie.
+    for (const bool triggers : {true, false}) {
+        for (std::uint32_t index = 0; index < entries_.size(); ++index) {
+            const Entry& entry = entries_[index];
+            if (IsTrigger(entry.is) != triggers || !IsFiled(entry) || CellCount(entry.low, entry.high) > kMostCells)
+                continue;
+            for (int y = entry.low.y; y <= entry.high.y; ++y) {
+                for (int x = entry.low.x; x <= entry.high.x; ++x) {
+                    const Cell cell = Key({x, y});
+                    if (triggers) {
+                        FileTrigger(index, cell);
+                    } else {
+                        FileSolid(index, cell);
+                    }
                 }
-                if (trigger) filedTriggers_.push_back(item);
             }
         }
     }
+}
+
+void TriggerFinder::FileTrigger(std::uint32_t index, Cell cell) {
+    const Entry& entry = entries_[index];
+    Bucket& bucket = Open(BucketOf(cell));
+    const auto item = static_cast<std::uint32_t>(filed_.size());
+    filed_.push_back({cell, index, bucket.triggerHead});
+    bucket.triggerHead = item;
+    bucket.triggerLayers |= static_cast<std::uint32_t>(entry.is >> kTriggerShift);
+    bucket.noticed |= static_cast<std::uint32_t>(entry.meets);
+    filedTriggers_.push_back(item);
+}
+
+void TriggerFinder::FileSolid(std::uint32_t index, Cell cell) {
+    const Entry& entry = entries_[index];
+    Bucket& bucket = buckets_[BucketOf(cell)];
+    // A bucket that no trigger opened in this call is empty.
+    if (bucket.stamp != stamp_ || (bucket.noticed & entry.is) == 0) return;
+    const auto item = static_cast<std::uint32_t>(filed_.size());
+    filed_.push_back({cell, index, bucket.solidHead});
+    bucket.solidHead = item;
+    bucket.solidLayers |= static_cast<std::uint32_t>(entry.is);
 }
 
 void TriggerFinder::CompareLarge() {
@@ -191,7 +212,8 @@ void TriggerFinder::CompareLarge() {
 void TriggerFinder::Consider(const Entry& a, const Entry& b, Cell cell) {
     if ((a.meets & b.is) == 0 || !a.reach.Overlaps(b.reach)) return;
     // Both cover the cell of the lower left corner of their overlap, and of the cells they share only that one.
-    if (Key(CellOf(glm::max(a.reach.min, b.reach.min))) == cell) Note(a, b);
+    // Rounding down to a cell keeps order, so that cell is the larger of their lowest cells.
+    if (Key(glm::max(a.low, b.low)) == cell) Note(a, b);
 }
 
 void TriggerFinder::Note(const Entry& a, const Entry& b) {

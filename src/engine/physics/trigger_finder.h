@@ -65,11 +65,16 @@ private:
         /// The layer bits of all that were.
         std::uint32_t triggerLayers = 0;
         std::uint32_t solidLayers = 0;
+        /// The layers that its triggers notice.
+        std::uint32_t noticed = 0;
     };
 
     /// A solid that no trigger notices is left out.
     bool IsFiled(const Entry& entry) const { return (entry.is & (noticedSolids_ | ~std::uint64_t{0} << 32)) != 0; }
     void File();
+    void FileTrigger(std::uint32_t index, Cell cell);
+    /// Files a solid under a cell only where a trigger there notices its layer.
+    void FileSolid(std::uint32_t index, Cell cell);
     std::size_t BucketOf(Cell cell) const {
         if (!dense_) return static_cast<std::size_t>(cell * kSpread >> bucketShift_);
         const auto x = static_cast<std::int32_t>(cell >> 32);

@@ -127,7 +127,7 @@ public:
         return world_;
     }
     Vec2 ToWorld(Vec2 localPoint) const { return WorldMatrix().Point(localPoint); }
-    Vec2 ToLocal(Vec2 worldPoint) const { return WorldMatrix().Inverse().Point(worldPoint); }
+    Vec2 ToLocal(Vec2 worldPoint) const;
 
     /// Changes whenever this object or one above it is moved, turned, scaled or given another parent: each such change
     /// adds one to it.
@@ -275,6 +275,9 @@ private:
     mutable Vec2 worldScale_{1};
     Vec2 stepMove_{0};
     float stepTurn_ = 0;
+    /// `world_` undone, kept because every body below a parent is placed through it after each physics step.
+    mutable Affine inverseWorld_;
+    mutable bool inverseStale_ = true;
 
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

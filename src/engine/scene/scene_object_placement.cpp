@@ -15,6 +15,12 @@ Vec2 SceneObject::Scale() const {
     return worldScale_;
 }
 
+Vec2 SceneObject::ToLocal(Vec2 worldPoint) const {
+    const Affine& world = WorldMatrix();
+    if (std::exchange(inverseStale_, false)) inverseWorld_ = world.Inverse();
+    return inverseWorld_.Point(worldPoint);
+}
+
 void SceneObject::SetPosition(Vec2 position) {
     SetLocalPosition(parent_ ? parent_->ToLocal(position) : position);
 }
@@ -105,6 +111,7 @@ void SceneObject::RefreshWorld() const {
         parent_->freshChildren_ = true;
     }
     worldStale_ = false;
+    inverseStale_ = true;
 }
 
 Vec2 SceneObject::Foreshortening() const {

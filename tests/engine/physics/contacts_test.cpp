@@ -147,26 +147,39 @@ TEST_F(ContactsTest, EveryOverlappingPairMeetsOnceHoweverLargeOrFarOut) {
     EXPECT_THAT(Heard(), testing::UnorderedElementsAreArray(expected));
 }
 
-// Sensors drift across the edges of cells, on both sides of zero, and some are destroyed on the way. After every step
-// what each has met and not yet left must be what it overlaps.
+// Sensors drift across the edges of cells, on both sides of zero, among solids that stand still, and some are destroyed
+// on the way. Some sensors are on a layer that notices neither its own kind nor walls. After every step what each has
+// met and not yet left must be what it overlaps and notices.
 TEST_F(ContactsTest, DriftingTriggersMeetAndLeaveExactlyWhatTheyOverlap) {
     struct Drifter {
         SceneObject* object;
         float radius;
+        std::string layer;
+        bool trigger;
     };
     RandomSource random(11);
     std::vector<Drifter> drifters;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 70; ++i) {
+        const bool trigger = i < 40;
         const float radius = random.Range(0.05f, 0.3f);
+        std::string layer = trigger ? (i % 4 == 0 ? "Water" : "Default") : (i % 2 == 0 ? "Wall" : "Default");
         SceneObject& object =
-            Build(fmt::format("{{name: d{}, position: [{}, {}], Body: {{type: Kinematic}},"
-                              " CircleCollider: {{radius: {}, isTrigger: true}}, Listener: {{}}}}",
-                              i, random.Range(-1.5f, 1.5f), random.Range(-1.5f, 1.5f), radius));
+            Build(fmt::format("{{name: d{}, layer: {}, position: [{}, {}],{} CircleCollider: {{radius: {}, isTrigger: "
+                              "{}}}, Listener: {{}}}}",
+                              i, layer, random.Range(-1.5f, 1.5f), random.Range(-1.5f, 1.5f),
+                              trigger ? " Body: {type: Kinematic}," : "", radius, trigger));
         // Less than a diameter a step, so that nothing is swept.
-        object.Require<Body>().velocity = {random.Range(-2.0f, 2.0f), random.Range(-2.0f, 2.0f)};
-        drifters.push_back({&object, radius});
+        if (trigger) object.Require<Body>().velocity = {random.Range(-2.0f, 2.0f), random.Range(-2.0f, 2.0f)};
+        drifters.push_back({&object, radius, std::move(layer), trigger});
     }
     const auto name = [&](std::size_t i) { return fmt::format("d{}", i); };
+    // What stands still meets nothing that stands still, and a water sensor notices neither water nor walls.
+    const auto meet = [](const Drifter& a, const Drifter& b) {
+        const auto deaf = [](const Drifter& sensor, const Drifter& other) {
+            return sensor.layer == "Water" && (other.layer == "Water" || other.layer == "Wall");
+        };
+        return (a.trigger || b.trigger) && !deaf(a, b) && !deaf(b, a);
+    };
 
     std::set<std::pair<std::string, std::string>> met;
     for (int step = 0; step < 40; ++step) {
@@ -195,7 +208,7 @@ TEST_F(ContactsTest, DriftingTriggersMeetAndLeaveExactlyWhatTheyOverlap) {
                                   drifters[i].radius - drifters[j].radius;
                 // Rounding may settle a near touch either way, so only clear overlaps and clear gaps are judged.
                 if (std::abs(gap) < 0.01f) continue;
-                EXPECT_EQ(met.contains({name(i), name(j)}), gap < 0)
+                EXPECT_EQ(met.contains({name(i), name(j)}), gap < 0 && meet(drifters[i], drifters[j]))
                     << "step " << step << ": " << name(i) << " and " << name(j) << ", " << gap << " apart";
             }
         }
