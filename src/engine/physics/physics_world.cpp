@@ -16,15 +16,15 @@ PhysicsWorld::PhysicsWorld()
     : matrix_(Assets::Document("settings/layers")), stepping_(OnFrame(Phase::PhysicsStep, [this] { Step(); })) {}
 
 BodyProxy& PhysicsWorld::Add(Body& body) {
-    return *bodies_.emplace_back(std::make_unique<BodyProxy>(body));
+    return *bodies_.emplace_back(bodyPool_.Make(body));
 }
 
 ColliderProxy& PhysicsWorld::Add(Collider& collider) {
-    return *colliders_.emplace_back(std::make_unique<ColliderProxy>(collider, nextSerial_++));
+    return *colliders_.emplace_back(colliderPool_.Make(collider, nextSerial_++));
 }
 
 JointProxy& PhysicsWorld::Add(Joint& joint) {
-    return *joints_.emplace_back(std::make_unique<JointProxy>(joint));
+    return *joints_.emplace_back(jointPool_.Make(joint));
 }
 
 void PhysicsWorld::Step() {

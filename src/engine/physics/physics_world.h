@@ -35,6 +35,10 @@ private:
     Solver solver_{matrix_, events_};
     TriggerFinder triggers_{matrix_};
 
+    // Before the lists, so that they outlive the proxies in them.
+    ProxyPool<BodyProxy> bodyPool_;
+    ProxyPool<ColliderProxy> colliderPool_;
+    ProxyPool<JointProxy> jointPool_;
     Proxies<BodyProxy> bodies_;
     Proxies<ColliderProxy> colliders_;
     Proxies<JointProxy> joints_;

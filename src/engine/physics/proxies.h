@@ -8,6 +8,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/proxy_pool.h"
 
 class b2Body;
 class b2Fixture;
@@ -21,7 +22,7 @@ namespace vantry {
 
 /// In the order the components were enabled.
 template <class Proxy>
-using Proxies = std::vector<std::unique_ptr<Proxy>>;
+using Proxies = std::vector<typename ProxyPool<Proxy>::Owned>;
 
 /// A position and a turn, in degrees; or the difference between two.
 struct Pose {

@@ -176,6 +176,41 @@ TEST_F(BodiesTest, ThePictureMovesEvenlyBetweenSteps) {
     }
 }
 
+// The world keeps its records of bodies side by side and hands the place of a destroyed one to the next one made. Each
+// body must still follow its own object alone: those made in freed places move exactly as one made in a new place, and
+// those beside them keep their own course and a move by hand.
+TEST_F(BodiesTest, ABodyMadeInTheFreedPlaceOfAnotherFollowsOnlyItsOwnObject) {
+    std::vector<Body*> first;
+    std::vector<Body*> doomed;
+    for (int i = 0; i < 8; ++i) (i % 2 == 0 ? doomed : first).push_back(&Ball({3 * i, 0}));
+    Step(5);
+    for (Body* body : doomed) body->Object().DestroyNow();
+    Step();
+
+    constexpr int kMade = 6;
+    const Vec2 push(3, 1);
+    std::vector<Body*> made;
+    for (int i = 0; i < kMade; ++i) {
+        made.push_back(&Ball({100 + 3 * i, 10}));
+        made.back()->velocity = push;
+    }
+    first[0]->Object().SetPosition({50, 0});
+    const float fallen = Height(*first[1]);
+    Step(10);
+
+    const Vec2 travel = made.back()->Object().Position() - Vec2(100 + 3 * (kMade - 1), 10);
+    EXPECT_GT(travel.x, 0.5f);
+    for (int i = 0; i < kMade; ++i) {
+        EXPECT_EQ(made[i]->Object().Position() - Vec2(100 + 3 * i, 10), travel) << i;
+        EXPECT_EQ(made[i]->velocity, made.back()->velocity) << i;
+    }
+    EXPECT_NEAR(first[0]->Object().Position().x, 50, 1e-4f);
+    EXPECT_LT(Height(*first[1]), fallen - 0.3f);
+    for (std::size_t i = 1; i < first.size(); ++i) {
+        EXPECT_EQ(first[i]->Object().Position(), Vec2(static_cast<float>(6 * i + 3), Height(*first[1]))) << i;
+    }
+}
+
 TEST_F(BodiesTest, ASceneEndsTheSameWhateverCameBeforeAndAtAnyFrameRate) {
     const auto play = [&](int framesPerStep) {
         SceneObject& scene = Build("{PolygonCollider: {points: [[-3, 3], [0, -1], [3, 3], [3, -2], [-3, -2]]}}");
