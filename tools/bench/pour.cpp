@@ -30,6 +30,8 @@ constexpr int kRounds = 3;
 /// Trigger finding is timed at these steps, when the pile has had time to change.
 constexpr int kTriggerSampleEvery = 100;
 constexpr int kTriggerRepeats = 5;
+/// Asks the bare part to keep every body awake.
+constexpr std::string_view kAwake = "awake";
 
 /// The four liquids, each in a chamber of its own as a level keeps them apart until a pin is pulled.
 constexpr const char* kLiquids[] = {"water", "lava", "ice_water", "gas"};
@@ -150,8 +152,9 @@ void PourEngine(const std::vector<std::string>& arguments) {
 }
 
 /// Takes the same drops from the game's prefabs, then ends the engine and hands its memory back before it builds
-/// them in a bare Box2D world and steps that.
+/// them in a bare Box2D world and steps that. With a second argument, `awake`, no body may fall asleep.
 void PourBare(const std::vector<std::string>& arguments) {
+    const bool awake = arguments.size() > 1 && arguments[1] == kAwake;
     std::vector<BareDrop> drops;
     {
         const Engine engine;
@@ -178,8 +181,7 @@ void PourBare(const std::vector<std::string>& arguments) {
         definition.linearDamping = drop.settings.linearDrag;
         definition.angularDamping = drop.settings.angularDrag;
         definition.fixedRotation = drop.settings.constraints.freezeRotation;
-        // The engine hands every body its velocity before each step, which keeps awake whatever moves at all.
-        definition.allowSleep = false;
+        definition.allowSleep = !awake;
         b2Body& body = *world.CreateBody(&definition);
         b2CircleShape circle;
         circle.m_radius = drop.radius;
@@ -210,19 +212,24 @@ void Pour() {
     for (const int count : kCounts) {
         std::vector<double> scene(kSteps, HUGE_VAL);
         std::vector<double> bare(kSteps, HUGE_VAL);
+        std::vector<double> awake(kSteps, HUGE_VAL);
         double triggers = HUGE_VAL;
-        // Side by side, so that a change in the machine's load falls on both alike.
+        // Side by side, so that a change in the machine's load falls on all alike.
         for (int round = 0; round < kRounds; ++round) {
             const Figures engine = RunPart("pour-engine", {std::to_string(count)});
             KeepBest(engine, scene);
             triggers = std::min(triggers, FigureOf(engine, "triggers_ms"));
             KeepBest(RunPart("pour-bare", {std::to_string(count)}), bare);
+            KeepBest(RunPart("pour-bare", {std::to_string(count), std::string(kAwake)}), awake);
         }
         const double sceneTotal = std::accumulate(scene.begin(), scene.end(), 0.0);
         const double bareTotal = std::accumulate(bare.begin(), bare.end(), 0.0);
+        const double awakeTotal = std::accumulate(awake.begin(), awake.end(), 0.0);
         Report(fmt::format("pour_{}_step_ms", count), sceneTotal / kSteps);
         Report(fmt::format("pour_{}_bare_step_ms", count), bareTotal / kSteps);
         Report(fmt::format("pour_{}_ratio", count), sceneTotal / bareTotal);
+        Report(fmt::format("pour_{}_bare_awake_step_ms", count), awakeTotal / kSteps);
+        Report(fmt::format("pour_{}_awake_ratio", count), sceneTotal / awakeTotal);
         Report(fmt::format("pour_{}_triggers_us", count), triggers * 1000);
         triggerMs[count] = triggers;
     }
