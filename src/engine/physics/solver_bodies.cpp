@@ -47,6 +47,8 @@ void Solver::Push(BodyProxy& proxy) {
     }
     if (settingsAreStale) ApplySettings(proxy);
 
+    // Handing the velocity over again at every step keeps whatever moves awake, and the levels are made for that: when
+    // settled piles were let sleep, some levels played out otherwise.
     const Vec2 velocity =
         proxy.destination ? (*proxy.destination - PoseOf(solverBody).position) / Time::kFixedDelta : body.velocity;
     solverBody.SetLinearVelocity({velocity.x, velocity.y});
