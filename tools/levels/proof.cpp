@@ -208,8 +208,8 @@ private:
         return moves;
     }
 
-    /// Calls `judge` with each order and whether it wins, until it returns false. Runs repeat, so orders that begin
-    /// with the moves that decided the last one end as it did.
+    /// Calls `judge` with each order, whether it wins and the moves that decided it, until it returns false. Runs
+    /// repeat, so orders that begin with the moves that decided the last one end as it did.
     template <class Judge>
     void PlayOrders(const std::vector<std::string>& orders, const std::filesystem::path& draft, Judge judge) const {
         std::string decidedBy = "?";
@@ -220,17 +220,21 @@ private:
                 outcome = result;
                 decidedBy = order.substr(0, made);
             }
-            if (!judge(order, outcome == Outcome::Won)) return;
+            if (!judge(order, outcome == Outcome::Won, std::string_view(decidedBy))) return;
         }
     }
 
     void PlayAllOrders() {
         const std::set<std::string> orders = OrdersOf(plan_.Targets());
-        PlayOrders({orders.begin(), orders.end()}, {}, [&](const std::string& order, bool won) {
+        std::string shorter;
+        PlayOrders({orders.begin(), orders.end()}, {}, [&](const std::string& order, bool won, std::string_view by) {
             ++orders_;
             if (won) winners_.push_back(order);
+            if (won && by.size() < plan_.solution.size() && shorter.empty()) shorter = by;
             return true;
         });
+        // Every move of the solution is needed only if no fewer moves win, in whatever order.
+        if (!shorter.empty()) problems_.push_back(fmt::format("'{}' wins with fewer moves than the solution", shorter));
         if (std::ssize(winners_) * RarityOfWins(plan_) > orders_) {
             problems_.push_back(fmt::format("more than one order in {} wins", RarityOfWins(plan_)));
         }
@@ -278,7 +282,7 @@ private:
             if (Play(plan_.solution, draft).first != Outcome::Won) continue;
             if (!plan_.mistake.empty() && Play(plan_.mistake, draft).first != Outcome::Lost) continue;
             bool changed = false;
-            PlayOrders(orders, draft, [&](const std::string& order, bool won) {
+            PlayOrders(orders, draft, [&](const std::string& order, bool won, std::string_view /*decidedBy*/) {
                 changed = won != winners.contains(order);
                 return !changed;
             });
