@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/engine_test.h"
+
 namespace vantry {
 namespace {
 
@@ -60,8 +62,8 @@ TEST(WindowPlacement, ARememberedWindowStaysWhereItWasIfItIsStillOnTheDesktop) {
 }
 
 TEST(WindowPlacement, IsReadBackAsWrittenAndAnythingElseIsIgnored) {
-    const std::filesystem::path folder = testing::TempDir() + "window_placement";
-    std::filesystem::create_directories(folder);
+    const TempFolder temp;
+    const std::filesystem::path& folder = temp.Path();
     const std::filesystem::path file = folder / "window.txt";
 
     WritePlacement(file, {{-20, 40}, {400, 700}});
@@ -86,7 +88,6 @@ TEST(WindowPlacement, IsReadBackAsWrittenAndAnythingElseIsIgnored) {
         EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
     }
     EXPECT_EQ(ReadPlacement(file), (DesktopRect{{5, 6}, {300, 500}}));
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
