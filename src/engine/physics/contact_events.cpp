@@ -102,11 +102,16 @@ void ContactEvents::Tell(const Collision& side, const Collision& other, const Ev
 }
 
 void ContactEvents::Tell(SceneObject& object, const Collision& other, const Event& event) {
+    // Most components hear none of these: each learns so at its first call, and is passed over from then on.
+    const Component::Repeated kind = event.solid
+                                         ? (event.enter ? Component::kCollisionEnter : Component::kCollisionExit)
+                                         : (event.enter ? Component::kTriggerEnter : Component::kTriggerExit);
     for (int i = 0; i < object.ComponentCount();) {
         Component& component = object.ComponentAt(i);
-        if (component.IsActiveAndEnabled() && event.solid) {
+        const bool listens = component.Uses(kind) && component.IsActiveAndEnabled();
+        if (listens && event.solid) {
             component.Call(event.enter ? &Component::OnCollisionEnter : &Component::OnCollisionExit, other);
-        } else if (component.IsActiveAndEnabled()) {
+        } else if (listens) {
             component.Call(event.enter ? &Component::OnTriggerEnter : &Component::OnTriggerExit, other.collider);
         }
         // If the call removed a component, the next one has moved into this place.

@@ -78,13 +78,14 @@ void PhysicsWorld::PullResults() {
             if (proxy->depth == depth) solver_.Pull(*proxy);
         }
     }
-    triggers_.Clear();
     for (const auto& proxy : colliders_) {
         if (!proxy->SlideWithBody()) proxy->Place();
         // Moving with its body is no change to the collider.
         if (proxy->body) proxy->version = proxy->placedVersion;
-        triggers_.Add(*proxy);
     }
+    // A walk of its own, which measured cheaper than listing each collider as it is placed.
+    triggers_.Clear();
+    for (const auto& proxy : colliders_) triggers_.Add(*proxy);
 }
 
 void PhysicsWorld::ReportContacts() {

@@ -64,6 +64,10 @@ private:
         kFixedUpdate = 1 << 0,
         kUpdate = 1 << 1,
         kLateUpdate = 1 << 2,
+        kTriggerEnter = 1 << 3,
+        kTriggerExit = 1 << 4,
+        kCollisionEnter = 1 << 5,
+        kCollisionExit = 1 << 6,
     };
 
     // The engine's calls, in the order of a life. They are private so that an override cannot call these bodies.
@@ -75,10 +79,10 @@ private:
     virtual void Start() {}
     /// Before each physics step.
     virtual void FixedUpdate() { unused_ |= kFixedUpdate; }
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
-    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnTriggerEnter(Collider& /*other*/) { unused_ |= kTriggerEnter; }
+    virtual void OnTriggerExit(Collider& /*other*/) { unused_ |= kTriggerExit; }
+    virtual void OnCollisionEnter(const Collision& /*collision*/) { unused_ |= kCollisionEnter; }
+    virtual void OnCollisionExit(const Collision& /*collision*/) { unused_ |= kCollisionExit; }
     virtual void Update() { unused_ |= kUpdate; }
     virtual void LateUpdate() { unused_ |= kLateUpdate; }
     /// The object, or one above it, was given another parent.
