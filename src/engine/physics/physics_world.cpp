@@ -63,8 +63,11 @@ void PhysicsWorld::PushChanges() {
     for (const auto& proxy : colliders_) {
         // A new body takes over the colliders that were already below it.
         if (hasNewBody && proxy->FindBody() != proxy->body) solver_.Remove(*proxy);
-        // Pushing moves no object, so the version read once serves both.
-        const std::uint32_t version = proxy->object->TransformVersion();
+        // Pushing moves no object, so the version read once serves both; the body's push has just read it for a
+        // collider on the body's own object.
+        const BodyProxy* body = proxy->body;
+        const std::uint32_t version =
+            body && body->object == proxy->object ? *body->version : proxy->object->TransformVersion();
         solver_.Push(*proxy, version);
         proxy->Place(version);
     }

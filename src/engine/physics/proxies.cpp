@@ -22,6 +22,13 @@ bool ColliderProxy::SlideWithBody() {
     if (pieces.empty()) return true;
 
     const Vec2 by = body->slide->by;
+    // A drop of liquid is one circle, and there are many.
+    if (pieces.size() == 1 && pieces.front().count == 1) {
+        Convex& circle = pieces.front();
+        circle.points[0] += by;
+        bounds = Rect{circle.points[0], circle.points[0]}.Grown(circle.radius);
+        return true;
+    }
     for (Convex& piece : pieces) {
         for (int i = 0; i < piece.count; ++i) piece.points[i] += by;
     }

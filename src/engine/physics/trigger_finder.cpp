@@ -36,14 +36,17 @@ bool Meet(const ColliderProxy& a, const ColliderProxy& b) {
 }
 
 /// Rounds down without a call into the maths library, which the processor's baseline instructions need for `floor`.
-int Floor(float value) {
+inline int Floor(float value) {
     const int truncated = static_cast<int>(value);
     return truncated - (value < static_cast<float>(truncated));
 }
 
-glm::ivec2 CellOf(Vec2 point) {
-    const Vec2 scaled = glm::clamp(point * kCellsPerUnit, -kFarthestCell, kFarthestCell);
-    return {Floor(scaled.x), Floor(scaled.y)};
+inline int CellAlong(float value) {
+    return Floor(std::min(std::max(value * kCellsPerUnit, -kFarthestCell), kFarthestCell));
+}
+
+inline glm::ivec2 CellOf(Vec2 point) {
+    return {CellAlong(point.x), CellAlong(point.y)};
 }
 
 std::uint64_t Key(glm::ivec2 cell) {
@@ -54,25 +57,31 @@ std::int64_t CellCount(glm::ivec2 low, glm::ivec2 high) {
     return (std::int64_t{high.x} - low.x + 1) * (std::int64_t{high.y} - low.y + 1);
 }
 
-bool IsTrigger(std::uint64_t is) {
-    return (is >> kTriggerShift) != 0;
-}
-
 }  // namespace
 
 void TriggerFinder::Add(ColliderProxy& proxy) {
     if (proxy.pieces.empty()) return;
     const bool trigger = proxy.recipe.trigger;
     const std::uint64_t noticed = matrix_.Noticed(proxy.recipe.layer);
-    if (trigger) noticedSolids_ |= noticed;
     const Rect reach = Reach(proxy);
-    entries_.push_back({.reach = reach,
-                        .is = std::uint64_t{1} << (proxy.recipe.layer + (trigger ? kTriggerShift : 0)),
-                        .meets = noticed << kTriggerShift | (trigger ? noticed : 0),
-                        .body = proxy.body,
-                        .proxy = &proxy,
-                        .low = CellOf(reach.min),
-                        .high = CellOf(reach.max)});
+    const auto index = static_cast<std::uint32_t>(entries_.size());
+    const Entry& entry =
+        entries_.emplace_back(Entry{.reach = reach,
+                                    .is = std::uint64_t{1} << (proxy.recipe.layer + (trigger ? kTriggerShift : 0)),
+                                    .meets = noticed << kTriggerShift | (trigger ? noticed : 0),
+                                    .body = proxy.body,
+                                    .proxy = &proxy,
+                                    .low = CellOf(reach.min),
+                                    .high = CellOf(reach.max)});
+    if (!trigger) return solids_.push_back(index);
+
+    noticedSolids_ |= noticed;
+    const std::int64_t covered = CellCount(entry.low, entry.high);
+    if (covered > kMostCells) return large_.push_back(index);
+    triggers_.push_back(index);
+    triggerCells_ += covered;
+    triggerLow_ = glm::min(triggerLow_, entry.low);
+    triggerHigh_ = glm::max(triggerHigh_, entry.high);
 }
 
 const std::vector<TriggerFinder::Pair>& TriggerFinder::FindOverlaps() {
@@ -81,7 +90,8 @@ const std::vector<TriggerFinder::Pair>& TriggerFinder::FindOverlaps() {
 
     // Each trigger against the triggers filed before it under the same cell, and against every solid there; but only
     // where the bucket holds a layer that it notices.
-    for (const std::uint32_t item : filedTriggers_) {
+    // The triggers were filed first.
+    for (std::uint32_t item = 0; item < filedTriggers_; ++item) {
         const Filed& filed = filed_[item];
         const Entry& entry = entries_[filed.entry];
         // Filing this trigger opened its bucket.
@@ -101,20 +111,13 @@ const std::vector<TriggerFinder::Pair>& TriggerFinder::FindOverlaps() {
     return overlaps_;
 }
 
-TriggerFinder::Bucket& TriggerFinder::Open(std::size_t index) {
-    Bucket& bucket = buckets_[index];
-    if (bucket.stamp != stamp_) bucket = {.stamp = stamp_};
-    return bucket;
-}
-
 void TriggerFinder::File() {
     filed_.clear();
-    filedTriggers_.clear();
-    large_.clear();
-    std::int64_t cells = 0;
-    glm::ivec2 low(std::numeric_limits<int>::max());
-    glm::ivec2 high(std::numeric_limits<int>::min());
-    for (std::uint32_t index = 0; index < entries_.size(); ++index) {
+    filedTriggers_ = 0;
+    // A solid that no trigger notices is left out, and one too large for the grid is compared with everything.
+    std::int64_t solidCells = 0;
+    std::size_t kept = 0;
+    for (const std::uint32_t index : solids_) {
         const Entry& entry = entries_[index];
         if (!IsFiled(entry)) continue;
         const std::int64_t covered = CellCount(entry.low, entry.high);
@@ -122,21 +125,23 @@ void TriggerFinder::File() {
             large_.push_back(index);
             continue;
         }
-        cells += covered;
-        low = glm::min(low, entry.low);
-        high = glm::max(high, entry.high);
+        solidCells += covered;
+        solids_[kept++] = index;
     }
-    // Where what is filed lies close together, as in a level, each cell has a bucket of its own, and neighbours lie
-    // side by side in memory. Otherwise cells share buckets by a hash.
-    // With nothing filed, `low` and `high` still hold their sentinels and span no grid.
-    const std::int64_t area = cells == 0 ? 0 : CellCount(low, high);
-    const std::int64_t wanted = std::max<std::int64_t>(kLeastBuckets, 2 * cells);
-    dense_ = cells > 0 && area <= kDenseSpread * wanted;
+    solids_.resize(kept);
+    if (triggers_.empty()) return;
+
+    // Only a trigger looks for pairs, in a cell where it lies, so the grid spans the triggers' cells alone. Where they
+    // lie close together, as in a level, each cell has a bucket of its own, and neighbours lie side by side in
+    // memory. Otherwise cells share buckets by a hash.
+    const std::int64_t area = CellCount(triggerLow_, triggerHigh_);
+    const std::int64_t wanted = std::max<std::int64_t>(kLeastBuckets, 2 * triggerCells_);
+    dense_ = area <= kDenseSpread * wanted;
     std::size_t size = 0;
     if (dense_) {
-        gridLow_ = low;
-        gridWidth_ = high.x - low.x + 1;
-        size = static_cast<std::size_t>(std::max<std::int64_t>(area, 1));
+        gridLow_ = triggerLow_;
+        gridWidth_ = triggerHigh_.x - triggerLow_.x + 1;
+        size = static_cast<std::size_t>(area);
     } else {
         const int bits = static_cast<int>(std::bit_width(static_cast<std::uint64_t>(wanted)));
         bucketShift_ = 64 - bits;
@@ -151,51 +156,48 @@ void TriggerFinder::File() {
         buckets_.assign(buckets_.size(), Bucket{});
         stamp_ = 1;
     }
+    filed_.reserve(static_cast<std::size_t>(triggerCells_ + solidCells));
 
-    // Triggers first, so that a solid is filed only under the cells where a trigger notices its layer: only a trigger
-    // looks for pairs, and it does so in the one cell where it and the other both lie.
-    for (const bool triggers : {true, false}) {
-        for (std::uint32_t index = 0; index < entries_.size(); ++index) {
-            const Entry& entry = entries_[index];
-            if (IsTrigger(entry.is) != triggers || !IsFiled(entry) || CellCount(entry.low, entry.high) > kMostCells)
-                continue;
-            for (int y = entry.low.y; y <= entry.high.y; ++y) {
-                for (int x = entry.low.x; x <= entry.high.x; ++x) {
-                    const Cell cell = Key({x, y});
-                    if (triggers) {
-                        FileTrigger(index, cell);
-                    } else {
-                        FileSolid(index, cell);
-                    }
-                }
+    // Triggers first, so that a solid is filed only under the cells where a trigger notices its layer.
+    for (const std::uint32_t index : triggers_) {
+        const Entry& entry = entries_[index];
+        const auto layer = static_cast<std::uint32_t>(entry.is >> kTriggerShift);
+        const auto noticed = static_cast<std::uint32_t>(entry.meets);
+        for (int y = entry.low.y; y <= entry.high.y; ++y) {
+            for (int x = entry.low.x; x <= entry.high.x; ++x) {
+                const Cell cell = Key({x, y});
+                Bucket& bucket = buckets_[BucketOf(cell)];
+                if (bucket.stamp != stamp_) bucket = {.stamp = stamp_};
+                filed_.push_back({cell, index, bucket.triggerHead});
+                bucket.triggerHead = filedTriggers_++;
+                bucket.triggerLayers |= layer;
+                bucket.noticed |= noticed;
+            }
+        }
+    }
+    for (const std::uint32_t index : solids_) {
+        const Entry& entry = entries_[index];
+        const auto layer = static_cast<std::uint32_t>(entry.is);
+        // No trigger lies in a cell outside the triggers' rectangle.
+        const glm::ivec2 low = glm::max(entry.low, triggerLow_);
+        const glm::ivec2 high = glm::min(entry.high, triggerHigh_);
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x) {
+                const Cell cell = Key({x, y});
+                Bucket& bucket = buckets_[BucketOf(cell)];
+                // A bucket that no trigger opened in this call is empty.
+                if (bucket.stamp != stamp_ || (bucket.noticed & layer) == 0) continue;
+                const auto item = static_cast<std::uint32_t>(filed_.size());
+                filed_.push_back({cell, index, bucket.solidHead});
+                bucket.solidHead = item;
+                bucket.solidLayers |= layer;
             }
         }
     }
 }
 
-void TriggerFinder::FileTrigger(std::uint32_t index, Cell cell) {
-    const Entry& entry = entries_[index];
-    Bucket& bucket = Open(BucketOf(cell));
-    const auto item = static_cast<std::uint32_t>(filed_.size());
-    filed_.push_back({cell, index, bucket.triggerHead});
-    bucket.triggerHead = item;
-    bucket.triggerLayers |= static_cast<std::uint32_t>(entry.is >> kTriggerShift);
-    bucket.noticed |= static_cast<std::uint32_t>(entry.meets);
-    filedTriggers_.push_back(item);
-}
-
-void TriggerFinder::FileSolid(std::uint32_t index, Cell cell) {
-    const Entry& entry = entries_[index];
-    Bucket& bucket = buckets_[BucketOf(cell)];
-    // A bucket that no trigger opened in this call is empty.
-    if (bucket.stamp != stamp_ || (bucket.noticed & entry.is) == 0) return;
-    const auto item = static_cast<std::uint32_t>(filed_.size());
-    filed_.push_back({cell, index, bucket.solidHead});
-    bucket.solidHead = item;
-    bucket.solidLayers |= static_cast<std::uint32_t>(entry.is);
-}
-
 void TriggerFinder::CompareLarge() {
+    if (large_.empty()) return;
     isLarge_.assign(entries_.size(), false);
     for (const std::uint32_t index : large_) isLarge_[index] = true;
     for (const std::uint32_t index : large_) {

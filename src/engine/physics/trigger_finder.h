@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/physics/layer_matrix.h"
@@ -20,7 +21,13 @@ public:
     /// Starts a new list of colliders.
     void Clear() {
         entries_.clear();
+        triggers_.clear();
+        solids_.clear();
+        large_.clear();
         noticedSolids_ = 0;
+        triggerCells_ = 0;
+        triggerLow_ = glm::ivec2(std::numeric_limits<int>::max());
+        triggerHigh_ = glm::ivec2(std::numeric_limits<int>::min());
     }
     /// Puts a collider on the list, as it lies now. Done as each is placed after a step, it reads what is at hand
     /// already, and the finding itself then reads only the list.
@@ -71,17 +78,15 @@ private:
 
     /// A solid that no trigger notices is left out.
     bool IsFiled(const Entry& entry) const { return (entry.is & (noticedSolids_ | ~std::uint64_t{0} << 32)) != 0; }
+    /// Files each trigger under the cells of its reach, and then each solid under those of them where a trigger
+    /// notices its layer.
     void File();
-    void FileTrigger(std::uint32_t index, Cell cell);
-    /// Files a solid under a cell only where a trigger there notices its layer.
-    void FileSolid(std::uint32_t index, Cell cell);
     std::size_t BucketOf(Cell cell) const {
         if (!dense_) return static_cast<std::size_t>(cell * kSpread >> bucketShift_);
         const auto x = static_cast<std::int32_t>(cell >> 32);
         const auto y = static_cast<std::int32_t>(cell);
         return static_cast<std::size_t>((std::int64_t{y} - gridLow_.y) * gridWidth_ + (std::int64_t{x} - gridLow_.x));
     }
-    Bucket& Open(std::size_t bucket);
     void CompareLarge();
     /// Notes the pair if it overlaps, and if `cell` is the one cell where that is decided.
     void Consider(const Entry& a, const Entry& b, Cell cell);
@@ -89,10 +94,18 @@ private:
 
     const LayerMatrix& matrix_;
     std::vector<Entry> entries_;
+    /// The entries of the triggers that fit the grid, and of the solids; then of the solids to be filed.
+    std::vector<std::uint32_t> triggers_;
+    std::vector<std::uint32_t> solids_;
     /// The solid layers that some trigger notices; a solid on none of them need not be filed.
     std::uint64_t noticedSolids_ = 0;
+    /// How many cells those triggers cover, and the corners of the rectangle of cells around them.
+    std::int64_t triggerCells_ = 0;
+    glm::ivec2 triggerLow_{std::numeric_limits<int>::max()};
+    glm::ivec2 triggerHigh_{std::numeric_limits<int>::min()};
     std::vector<Filed> filed_;
-    std::vector<std::uint32_t> filedTriggers_;
+    /// The triggers' part of `filed_`, which comes first.
+    std::uint32_t filedTriggers_ = 0;
     std::vector<Bucket> buckets_;
     std::uint32_t stamp_ = 0;
     /// Whether each cell has a bucket of its own, in rows from `gridLow_`; or else the buckets that a hash shares.

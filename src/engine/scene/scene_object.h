@@ -97,7 +97,9 @@ public:
     void SetLocalRotation(float degrees) { SetLocalEuler({localEuler_.x, localEuler_.y, degrees}); }
     void SetLocalScale(Vec2 scale) { SetLocalScale3D({scale, localScale_.z}); }
 
-    Vec2 Position() const { return WorldMatrix().origin; }
+    /// An object whose world matrix is stale works out only this part of it, which a move after each physics step
+    /// leaves stale.
+    Vec2 Position() const { return worldStale_ ? StalePosition() : world_.origin; }
     /// With `Position` and `Scale` it gives `WorldMatrix`, unless a turned child of an unevenly scaled parent is
     /// skewed.
     float Rotation() const;
@@ -249,6 +251,8 @@ private:
     void MarkMoved();
     void MarkStale();
     void RefreshWorld() const;
+    /// The origin that `RefreshWorld` would work out, by the same sums.
+    Vec2 StalePosition() const;
     Vec2 Foreshortening() const;
     float TurnSign() const;
 

@@ -114,6 +114,12 @@ void SceneObject::RefreshWorld() const {
     inverseStale_ = true;
 }
 
+Vec2 SceneObject::StalePosition() const {
+    // Foreshortening and scale bend the axes only, and the origin of a local matrix is the local position.
+    const Vec2 local(localPosition_);
+    return parent_ ? parent_->WorldMatrix().Point(local) : local;
+}
+
 Vec2 SceneObject::Foreshortening() const {
     if (localEuler_.x == 0 && localEuler_.y == 0) return Vec2(1);
     return {std::cos(Radians(localEuler_.y)), std::cos(Radians(localEuler_.x))};
