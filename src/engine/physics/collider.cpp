@@ -15,9 +15,9 @@ Body* Collider::AttachedBody() const {
 }
 
 std::vector<Convex> Collider::WorldPieces() const {
-    std::vector<Convex> pieces;
+    Pieces pieces;
     MapPieces(Object().WorldMatrix(), pieces);
-    return pieces;
+    return {pieces.begin(), pieces.end()};
 }
 
 Rect Collider::Bounds() const {
@@ -54,7 +54,7 @@ void Collider::OnDisable() {
     Service<PhysicsWorld>().NoteDisabled();
 }
 
-void Collider::MapPieces(const Affine& map, std::vector<Convex>& pieces) const {
+void Collider::MapPieces(const Affine& map, Pieces& pieces) const {
     pieces.clear();
     AddPieces({map.x, map.y, map.Point(offset_)}, pieces);
 }

@@ -22,6 +22,11 @@ public:
     bool isTrigger = false;
     std::optional<PhysicsMaterial> material;
 
+private:
+    // Beside the fields above, which every physics step reads with it.
+    unsigned revision_ = 0;
+
+public:
     /// The shape's centre, in the object's space.
     Vec2 Offset() const { return offset_; }
     void SetOffset(Vec2 offset) { Reshape(offset_, offset); }
@@ -42,7 +47,7 @@ public:
 
 protected:
     /// Adds the shape's pieces, centred on the origin and then carried by `map`.
-    virtual void AddPieces(const Affine& map, std::vector<Convex>& pieces) const = 0;
+    virtual void AddPieces(const Affine& map, Pieces& pieces) const = 0;
 
     /// Writes a field that the shape depends on.
     template <class T>
@@ -60,11 +65,10 @@ private:
     void OnDisable() override;
 
     /// Replaces `pieces` with the shape under a map from the object's space.
-    void MapPieces(const Affine& map, std::vector<Convex>& pieces) const;
+    void MapPieces(const Affine& map, Pieces& pieces) const;
 
     Vec2 offset_{0};
     std::vector<Ref<Collider>> ignored_;
-    unsigned revision_ = 0;
     ColliderProxy* proxy_ = nullptr;
 };
 

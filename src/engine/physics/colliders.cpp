@@ -9,7 +9,7 @@ namespace {
 /// A piece thinner than this, as on the way down to scale zero, is left out: the solver cannot take it.
 constexpr float kThinnest = 1e-3f;
 
-void AddPolygon(Convex polygon, const Affine& map, std::vector<Convex>& pieces) {
+void AddPolygon(Convex polygon, const Affine& map, Pieces& pieces) {
     const std::span points = std::span(polygon.points).first(polygon.count);
     for (Vec2& point : points) point = map.Point(point);
     if (map.Determinant() < 0) std::ranges::reverse(points);
@@ -30,7 +30,7 @@ void BoxCollider::Describe(Fields& fields) {
     fields("size", size_);
 }
 
-void BoxCollider::AddPieces(const Affine& map, std::vector<Convex>& pieces) const {
+void BoxCollider::AddPieces(const Affine& map, Pieces& pieces) const {
     const Vec2 half = glm::abs(size_) / 2.0f;
     AddPolygon({4, 0, {-half, Vec2(half.x, -half.y), half, Vec2(-half.x, half.y)}}, map, pieces);
 }
@@ -40,7 +40,7 @@ void CircleCollider::Describe(Fields& fields) {
     fields("radius", radius_);
 }
 
-void CircleCollider::AddPieces(const Affine& map, std::vector<Convex>& pieces) const {
+void CircleCollider::AddPieces(const Affine& map, Pieces& pieces) const {
     const float scale = std::sqrt(std::max(glm::dot(map.x, map.x), glm::dot(map.y, map.y)));
     if (radius_ * scale >= kThinnest) pieces.push_back(Convex::Circle(map.origin, radius_ * scale));
 }
@@ -51,7 +51,7 @@ void CapsuleCollider::Describe(Fields& fields) {
     fields("direction", direction_);
 }
 
-void CapsuleCollider::AddPieces(const Affine& map, std::vector<Convex>& pieces) const {
+void CapsuleCollider::AddPieces(const Affine& map, Pieces& pieces) const {
     Vec2 along = map.x * size_.x / 2.0f;
     Vec2 across = map.y * size_.y / 2.0f;
     if (direction_ == CapsuleDirection::Vertical) std::swap(along, across);
@@ -73,7 +73,7 @@ void PolygonCollider::Describe(Fields& fields) {
     fields("points", points_);
 }
 
-void PolygonCollider::AddPieces(const Affine& map, std::vector<Convex>& pieces) const {
+void PolygonCollider::AddPieces(const Affine& map, Pieces& pieces) const {
     if (!localPieces_) {
         localPieces_ = Decompose(points_);
         if (localPieces_->empty() && !points_.empty()) {

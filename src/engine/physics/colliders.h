@@ -13,7 +13,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void AddPieces(const Affine& map, std::vector<Convex>& pieces) const override;
+    void AddPieces(const Affine& map, Pieces& pieces) const override;
 
     Vec2 size_{1};
 };
@@ -27,7 +27,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void AddPieces(const Affine& map, std::vector<Convex>& pieces) const override;
+    void AddPieces(const Affine& map, Pieces& pieces) const override;
 
     float radius_ = 0.5f;
 };
@@ -46,7 +46,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void AddPieces(const Affine& map, std::vector<Convex>& pieces) const override;
+    void AddPieces(const Affine& map, Pieces& pieces) const override;
 
     Vec2 size_{0.5f, 1};
     CapsuleDirection direction_ = CapsuleDirection::Vertical;
@@ -61,7 +61,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void AddPieces(const Affine& map, std::vector<Convex>& pieces) const override;
+    void AddPieces(const Affine& map, Pieces& pieces) const override;
 
     std::vector<Vec2> points_;
     mutable std::optional<std::vector<Convex>> localPieces_;

@@ -123,6 +123,23 @@ float Convex::InnerRadius() const {
     return nearest + radius;
 }
 
+void Pieces::push_back(const Convex& piece) {
+    if (count_ == 0) {
+        one_ = piece;
+        count_ = 1;
+        return;
+    }
+    if (count_ >= room_) {
+        room_ = std::max<std::uint32_t>(4, 2 * room_);
+        auto grown = std::make_unique<Convex[]>(room_);
+        std::copy(begin(), end(), grown.get());
+        many_ = std::move(grown);
+    } else if (count_ == 1) {
+        many_[0] = one_;
+    }
+    many_[count_++] = piece;
+}
+
 Rect BoundsOf(Shape shape) {
     Rect bounds = shape.front().Bounds();
     for (const Convex& piece : shape.subspan(1)) bounds = bounds.Joined(piece.Bounds());

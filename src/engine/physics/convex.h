@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "engine/core/math.h"
 
@@ -44,6 +47,46 @@ inline Rect Swept(const Rect& rect, Vec2 motion) {
 
 /// A shape of any form, as the union of its convex pieces.
 using Shape = std::span<const Convex>;
+
+/// The pieces of a shape as a collider keeps them. Most shapes are one piece, which is held in place, so that a walk
+/// over many colliders reads no further memory for it; a shape of more lies on the heap, all side by side. The first
+/// piece's count, radius and first point come within the first 32 bytes.
+class Pieces {
+public:
+    Pieces() = default;
+    Pieces(Pieces&& other) noexcept
+        : many_(std::move(other.many_)),
+          count_(std::exchange(other.count_, 0)),
+          room_(std::exchange(other.room_, 0)),
+          one_(other.one_) {}
+    Pieces& operator=(Pieces&& other) noexcept {
+        many_ = std::move(other.many_);
+        count_ = std::exchange(other.count_, 0);
+        room_ = std::exchange(other.room_, 0);
+        one_ = other.one_;
+        return *this;
+    }
+
+    bool empty() const { return count_ == 0; }
+    std::size_t size() const { return count_; }
+    const Convex* begin() const { return count_ > 1 ? many_.get() : &one_; }
+    const Convex* end() const { return begin() + count_; }
+    Convex* begin() { return count_ > 1 ? many_.get() : &one_; }
+    Convex* end() { return begin() + count_; }
+    const Convex& front() const { return *begin(); }
+    Convex& front() { return *begin(); }
+    operator Shape() const { return {begin(), count_}; }
+
+    /// Keeps the room that was made, for the next pieces.
+    void clear() { count_ = 0; }
+    void push_back(const Convex& piece);
+
+private:
+    std::unique_ptr<Convex[]> many_;
+    std::uint32_t count_ = 0;
+    std::uint32_t room_ = 0;
+    Convex one_;
+};
 
 /// The rectangle around a shape of one piece or more.
 Rect BoundsOf(Shape shape);

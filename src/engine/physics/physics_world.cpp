@@ -68,6 +68,7 @@ void PhysicsWorld::PushChanges() {
         const BodyProxy* body = proxy->body;
         const std::uint32_t version =
             body && body->object == proxy->object ? *body->version : proxy->object->TransformVersion();
+        if (proxy->IsPushed(version)) continue;
         solver_.Push(*proxy, version);
         proxy->Place(version);
     }

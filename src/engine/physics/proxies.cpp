@@ -41,14 +41,8 @@ BodyProxy* ColliderProxy::FindBody() const {
     return attached ? attached->proxy_ : nullptr;
 }
 
-ColliderProxy::Recipe ColliderProxy::CurrentRecipe() const {
-    const std::optional<PhysicsMaterial>& material =
-        collider->material || !body ? collider->material : body->body->material;
-    return {collider->revision_, object->Layer(), collider->isTrigger, material.value_or(PhysicsMaterial{})};
-}
-
-std::vector<Convex> ColliderProxy::PiecesUnder(const Affine& map) const {
-    std::vector<Convex> mapped;
+Pieces ColliderProxy::PiecesUnder(const Affine& map) const {
+    Pieces mapped;
     collider->MapPieces(map, mapped);
     return mapped;
 }

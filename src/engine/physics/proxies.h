@@ -33,6 +33,9 @@ struct Pose {
     friend bool operator==(const Pose&, const Pose&) = default;
 };
 
+// Every step reads and writes most of a proxy: the fields are ordered so that it fills as few cache lines as it can,
+// with what no step reads last.
+
 struct BodyProxy {
     explicit BodyProxy(Body& component) : body(&component), object(&component.Object()) {}
 
@@ -44,6 +47,8 @@ struct BodyProxy {
     /// How many bodies lie above this one; a parent has to be moved before its children.
     int depth = 0;
     bool collapsed = false;
+    /// Whether the mass has to be spread over the shapes again before the step; the solver keeps a list of these.
+    bool massIsStale = false;
     std::optional<Vec2> destination;
     /// What the last step did.
     Pose motion;
@@ -56,11 +61,9 @@ struct BodyProxy {
     std::optional<Slide> slide;
 
     b2Body* solverBody = nullptr;
+    BodySettings applied;
     /// Holds the frozen axes.
     b2Joint* lock = nullptr;
-    BodySettings applied;
-    /// Whether the mass has to be spread over the shapes again before the step; the solver keeps a list of these.
-    bool massIsStale = false;
 };
 
 struct ColliderProxy {
@@ -94,29 +97,40 @@ struct ColliderProxy {
     bool SlideWithBody();
     /// The enabled body that carries the collider now.
     BodyProxy* FindBody() const;
-    Recipe CurrentRecipe() const;
+    Recipe CurrentRecipe() const {
+        const std::optional<PhysicsMaterial>& material =
+            collider->material || !body ? collider->material : body->body->material;
+        return {collider->revision_, object->Layer(), collider->isTrigger, material.value_or(PhysicsMaterial{})};
+    }
+    /// Whether pushing would change nothing, given the object's transform version now: neither the collider's place
+    /// nor its shape nor its settings have changed since the last push.
+    bool IsPushed(std::uint32_t current) const {
+        return version == current && placedVersion == current && placedRevision == collider->revision_ &&
+               recipe == CurrentRecipe();
+    }
     /// The shape under a map from the object's space.
-    std::vector<Convex> PiecesUnder(const Affine& map) const;
+    Pieces PiecesUnder(const Affine& map) const;
 
     /// How far its body travelled in the last step.
     Vec2 Motion() const { return body ? body->motion.position : Vec2(0); }
 
-    // What every step reads comes first, so that it shares as few cache lines as it can.
     Collider* collider;
     SceneObject* object;
     BodyProxy* body = nullptr;
-    std::uint32_t serial;
-    Recipe recipe;
     /// The object's transform version when it last agreed with `body` and the fixtures.
     std::optional<std::uint32_t> version;
     std::optional<std::uint32_t> placedVersion;
     unsigned placedRevision = 0;
     float innerRadius = 0;
     Rect bounds;
+    Recipe recipe;
+    /// Whether `fixtures` holds any, where every step can read it.
+    bool isSolid = false;
     /// In the world.
-    std::vector<Convex> pieces;
-    std::vector<b2Fixture*> fixtures;
+    Pieces pieces;
 
+    std::uint32_t serial;
+    std::vector<b2Fixture*> fixtures;
     std::vector<Touch> touches;
     Ref<Collider> self;
     /// From the object's space to that of the fixtures' body.

@@ -77,8 +77,10 @@ public:
 
 private:
     static constexpr std::size_t kChunk = 64;
+    /// A place starts a cache line, so that a proxy that fits in one or two reads no more than that.
+    static constexpr std::size_t kLine = 64;
 
-    struct alignas(Proxy) Place {
+    struct alignas(alignof(Proxy) > kLine ? alignof(Proxy) : kLine) Place {
         std::byte bytes[sizeof(Proxy)];
     };
 

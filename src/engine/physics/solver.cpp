@@ -87,7 +87,7 @@ void Solver::StopTunnelling(const Proxies<ColliderProxy>& colliders) {
     obstacles_.clear();
     movers_.clear();
     for (const auto& proxy : colliders) {
-        if (proxy->fixtures.empty()) continue;
+        if (!proxy->isSolid) continue;
         if (!IsDynamic(*proxy)) {
             obstacles_.push_back(proxy.get());
         } else if (const Vec2 motion = proxy->body->motion.position;

@@ -98,6 +98,7 @@ void Solver::AddFixtures(ColliderProxy& proxy, b2Body& carrier) {
         for (const Vec2 end : piece.Points()) add(CircleShape(end, piece.radius));
         if (piece.count == 2) add(PolygonShape(ShaftOf(piece)));
     }
+    proxy.isSolid = !proxy.fixtures.empty();
     carrier.SetAwake(true);
     if (proxy.body) MarkMassStale(*proxy.body);
 }
@@ -112,6 +113,7 @@ void Solver::RemoveFixtures(ColliderProxy& proxy) {
         if (proxy.body) MarkMassStale(*proxy.body);
     }
     proxy.fixtures.clear();
+    proxy.isSolid = false;
 }
 
 void Solver::Remove(ColliderProxy& proxy) {

@@ -272,13 +272,13 @@ private:
     /// need not visit them.
     mutable bool freshChildren_ = false;
     Vec3 localPosition_{0};
+    Vec2 stepMove_{0};
+    float stepTurn_ = 0;
     Vec3 localEuler_{0};
     Vec3 localScale_{1};
     mutable float worldRotation_ = 0;
     mutable Affine world_;
     mutable Vec2 worldScale_{1};
-    Vec2 stepMove_{0};
-    float stepTurn_ = 0;
     /// `world_` undone, kept because every body below a parent is placed through it after each physics step.
     mutable Affine inverseWorld_;
     mutable bool inverseStale_ = true;
