@@ -6,7 +6,6 @@
 namespace vantry {
 namespace {
 
-constexpr int kTriggerShift = 32;
 /// A cell is half a unit across, about twice a drop's trigger, so that a drop lies under one cell to four. A power of
 /// two, so that finding a cell rounds nothing.
 constexpr float kCellsPerUnit = 2;
@@ -59,29 +58,35 @@ std::int64_t CellCount(glm::ivec2 low, glm::ivec2 high) {
 
 }  // namespace
 
+glm::ivec2 TriggerFinder::Entry::Low() const {
+    return CellOf(reach.min);
+}
+
+glm::ivec2 TriggerFinder::Entry::High() const {
+    return CellOf(reach.max);
+}
+
 void TriggerFinder::Add(ColliderProxy& proxy) {
     if (proxy.pieces.empty()) return;
     const bool trigger = proxy.recipe.trigger;
-    const std::uint64_t noticed = matrix_.Noticed(proxy.recipe.layer);
-    const Rect reach = Reach(proxy);
+    const std::uint32_t noticed = matrix_.Noticed(proxy.recipe.layer);
     const auto index = static_cast<std::uint32_t>(entries_.size());
-    const Entry& entry =
-        entries_.emplace_back(Entry{.reach = reach,
-                                    .is = std::uint64_t{1} << (proxy.recipe.layer + (trigger ? kTriggerShift : 0)),
-                                    .meets = noticed << kTriggerShift | (trigger ? noticed : 0),
-                                    .body = proxy.body,
-                                    .proxy = &proxy,
-                                    .low = CellOf(reach.min),
-                                    .high = CellOf(reach.max)});
+    const Entry& entry = entries_.emplace_back(Entry{.reach = Reach(proxy),
+                                                     .proxy = &proxy,
+                                                     .noticed = noticed,
+                                                     .layer = static_cast<std::uint8_t>(proxy.recipe.layer),
+                                                     .trigger = trigger});
     if (!trigger) return solids_.push_back(index);
 
     noticedSolids_ |= noticed;
-    const std::int64_t covered = CellCount(entry.low, entry.high);
+    const glm::ivec2 low = entry.Low();
+    const glm::ivec2 high = entry.High();
+    const std::int64_t covered = CellCount(low, high);
     if (covered > kMostCells) return large_.push_back(index);
     triggers_.push_back(index);
     triggerCells_ += covered;
-    triggerLow_ = glm::min(triggerLow_, entry.low);
-    triggerHigh_ = glm::max(triggerHigh_, entry.high);
+    triggerLow_ = glm::min(triggerLow_, low);
+    triggerHigh_ = glm::max(triggerHigh_, high);
 }
 
 const std::vector<TriggerFinder::Pair>& TriggerFinder::FindOverlaps() {
@@ -96,12 +101,12 @@ const std::vector<TriggerFinder::Pair>& TriggerFinder::FindOverlaps() {
         const Entry& entry = entries_[filed.entry];
         // Filing this trigger opened its bucket.
         const Bucket& bucket = buckets_[BucketOf(filed.cell)];
-        if ((entry.meets >> kTriggerShift & bucket.triggerLayers) != 0) {
+        if ((entry.noticed & bucket.triggerLayers) != 0) {
             for (std::uint32_t other = filed.next; other != kNone; other = filed_[other].next) {
                 if (filed_[other].cell == filed.cell) Consider(entry, entries_[filed_[other].entry], filed.cell);
             }
         }
-        if ((static_cast<std::uint32_t>(entry.meets) & bucket.solidLayers) != 0) {
+        if ((entry.noticed & bucket.solidLayers) != 0) {
             for (std::uint32_t other = bucket.solidHead; other != kNone; other = filed_[other].next) {
                 if (filed_[other].cell == filed.cell) Consider(entry, entries_[filed_[other].entry], filed.cell);
             }
@@ -120,7 +125,7 @@ void TriggerFinder::File() {
     for (const std::uint32_t index : solids_) {
         const Entry& entry = entries_[index];
         if (!IsFiled(entry)) continue;
-        const std::int64_t covered = CellCount(entry.low, entry.high);
+        const std::int64_t covered = CellCount(entry.Low(), entry.High());
         if (covered > kMostCells) {
             large_.push_back(index);
             continue;
@@ -161,26 +166,27 @@ void TriggerFinder::File() {
     // Triggers first, so that a solid is filed only under the cells where a trigger notices its layer.
     for (const std::uint32_t index : triggers_) {
         const Entry& entry = entries_[index];
-        const auto layer = static_cast<std::uint32_t>(entry.is >> kTriggerShift);
-        const auto noticed = static_cast<std::uint32_t>(entry.meets);
-        for (int y = entry.low.y; y <= entry.high.y; ++y) {
-            for (int x = entry.low.x; x <= entry.high.x; ++x) {
+        const std::uint32_t layer = entry.LayerBit();
+        const glm::ivec2 low = entry.Low();
+        const glm::ivec2 high = entry.High();
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x) {
                 const Cell cell = Key({x, y});
                 Bucket& bucket = buckets_[BucketOf(cell)];
                 if (bucket.stamp != stamp_) bucket = {.stamp = stamp_};
                 filed_.push_back({cell, index, bucket.triggerHead});
                 bucket.triggerHead = filedTriggers_++;
                 bucket.triggerLayers |= layer;
-                bucket.noticed |= noticed;
+                bucket.noticed |= entry.noticed;
             }
         }
     }
     for (const std::uint32_t index : solids_) {
         const Entry& entry = entries_[index];
-        const auto layer = static_cast<std::uint32_t>(entry.is);
+        const std::uint32_t layer = entry.LayerBit();
         // No trigger lies in a cell outside the triggers' rectangle.
-        const glm::ivec2 low = glm::max(entry.low, triggerLow_);
-        const glm::ivec2 high = glm::min(entry.high, triggerHigh_);
+        const glm::ivec2 low = glm::max(entry.Low(), triggerLow_);
+        const glm::ivec2 high = glm::min(entry.High(), triggerHigh_);
         for (int y = low.y; y <= high.y; ++y) {
             for (int x = low.x; x <= high.x; ++x) {
                 const Cell cell = Key({x, y});
@@ -206,20 +212,20 @@ void TriggerFinder::CompareLarge() {
             // A pair of large ones is taken once.
             if (other == index || (isLarge_[other] && other < index)) continue;
             const Entry& entry = entries_[other];
-            if ((big.meets & entry.is) != 0 && big.reach.Overlaps(entry.reach)) Note(big, entry);
+            if (big.Notices(entry) && big.reach.Overlaps(entry.reach)) Note(big, entry);
         }
     }
 }
 
 void TriggerFinder::Consider(const Entry& a, const Entry& b, Cell cell) {
-    if ((a.meets & b.is) == 0 || !a.reach.Overlaps(b.reach)) return;
+    if (!a.Notices(b) || !a.reach.Overlaps(b.reach)) return;
     // Both cover the cell of the lower left corner of their overlap, and of the cells they share only that one.
     // Rounding down to a cell keeps order, so that cell is the larger of their lowest cells.
-    if (Key(glm::max(a.low, b.low)) == cell) Note(a, b);
+    if (Key(glm::max(a.Low(), b.Low())) == cell) Note(a, b);
 }
 
 void TriggerFinder::Note(const Entry& a, const Entry& b) {
-    if (a.body == b.body) return;
+    if (a.proxy->body == b.proxy->body) return;
     const bool aFirst =
         a.reach.min.x < b.reach.min.x || (a.reach.min.x == b.reach.min.x && a.proxy->serial < b.proxy->serial);
     const Entry& first = aFirst ? a : b;

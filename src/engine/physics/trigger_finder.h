@@ -42,18 +42,21 @@ private:
     static constexpr std::uint32_t kNone = ~std::uint32_t{0};
     static constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15u;
 
-    /// What the inner loop needs to turn a pair down, packed tight.
+    /// What the inner loop needs to turn a pair down, packed tight: two to a cache line.
     struct Entry {
         Rect reach;
-        /// The layer's bit, in the upper half for a trigger.
-        std::uint64_t is;
-        /// The bits of `is` that this raises events with.
-        std::uint64_t meets;
-        const BodyProxy* body;
         ColliderProxy* proxy;
+        /// The layers that this raises events with.
+        std::uint32_t noticed;
+        std::uint8_t layer;
+        bool trigger;
+
+        std::uint32_t LayerBit() const { return std::uint32_t{1} << layer; }
+        /// Whether a pair of this and `other` raises events: one of them must be a trigger.
+        bool Notices(const Entry& other) const { return (trigger || other.trigger) && (noticed & other.LayerBit()); }
         /// The cells at the corners of its reach.
-        glm::ivec2 low;
-        glm::ivec2 high;
+        glm::ivec2 Low() const;
+        glm::ivec2 High() const;
     };
 
     /// One entry under one cell, in a chain of those whose cells share a bucket.
@@ -77,7 +80,7 @@ private:
     };
 
     /// A solid that no trigger notices is left out.
-    bool IsFiled(const Entry& entry) const { return (entry.is & (noticedSolids_ | ~std::uint64_t{0} << 32)) != 0; }
+    bool IsFiled(const Entry& entry) const { return entry.trigger || (noticedSolids_ & entry.LayerBit()) != 0; }
     /// Files each trigger under the cells of its reach, and then each solid under those of them where a trigger
     /// notices its layer.
     void File();
@@ -98,7 +101,7 @@ private:
     std::vector<std::uint32_t> triggers_;
     std::vector<std::uint32_t> solids_;
     /// The solid layers that some trigger notices; a solid on none of them need not be filed.
-    std::uint64_t noticedSolids_ = 0;
+    std::uint32_t noticedSolids_ = 0;
     /// How many cells those triggers cover, and the corners of the rectangle of cells around them.
     std::int64_t triggerCells_ = 0;
     glm::ivec2 triggerLow_{std::numeric_limits<int>::max()};
