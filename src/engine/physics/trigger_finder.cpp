@@ -84,6 +84,7 @@ void TriggerFinder::Add(ColliderProxy& proxy) {
     const std::int64_t covered = CellCount(low, high);
     if (covered > kMostCells) return large_.push_back(index);
     triggers_.push_back(index);
+    triggerSpans_.emplace_back(low, high);
     triggerCells_ += covered;
     triggerLow_ = glm::min(triggerLow_, low);
     triggerHigh_ = glm::max(triggerHigh_, high);
@@ -119,22 +120,14 @@ const std::vector<TriggerFinder::Pair>& TriggerFinder::FindOverlaps() {
 void TriggerFinder::File() {
     filed_.clear();
     filedTriggers_ = 0;
-    // A solid that no trigger notices is left out, and one too large for the grid is compared with everything.
-    std::int64_t solidCells = 0;
-    std::size_t kept = 0;
-    for (const std::uint32_t index : solids_) {
-        const Entry& entry = entries_[index];
-        if (!IsFiled(entry)) continue;
-        const std::int64_t covered = CellCount(entry.Low(), entry.High());
-        if (covered > kMostCells) {
-            large_.push_back(index);
-            continue;
+    if (triggers_.empty()) {
+        // Nothing is filed, but what is too large for a grid still meets what is large.
+        for (const std::uint32_t index : solids_) {
+            const Entry& entry = entries_[index];
+            if (IsFiled(entry) && CellCount(entry.Low(), entry.High()) > kMostCells) large_.push_back(index);
         }
-        solidCells += covered;
-        solids_[kept++] = index;
+        return;
     }
-    solids_.resize(kept);
-    if (triggers_.empty()) return;
 
     // Only a trigger looks for pairs, in a cell where it lies, so the grid spans the triggers' cells alone. Where they
     // lie close together, as in a level, each cell has a bucket of its own, and neighbours lie side by side in
@@ -161,14 +154,13 @@ void TriggerFinder::File() {
         buckets_.assign(buckets_.size(), Bucket{});
         stamp_ = 1;
     }
-    filed_.reserve(static_cast<std::size_t>(triggerCells_ + solidCells));
 
     // Triggers first, so that a solid is filed only under the cells where a trigger notices its layer.
-    for (const std::uint32_t index : triggers_) {
+    for (std::size_t i = 0; i < triggers_.size(); ++i) {
+        const std::uint32_t index = triggers_[i];
         const Entry& entry = entries_[index];
         const std::uint32_t layer = entry.LayerBit();
-        const glm::ivec2 low = entry.Low();
-        const glm::ivec2 high = entry.High();
+        const auto [low, high] = triggerSpans_[i];
         for (int y = low.y; y <= high.y; ++y) {
             for (int x = low.x; x <= high.x; ++x) {
                 const Cell cell = Key({x, y});
@@ -181,12 +173,20 @@ void TriggerFinder::File() {
             }
         }
     }
+    // A solid that no trigger notices is left out, and one too large for the grid is compared with everything.
     for (const std::uint32_t index : solids_) {
         const Entry& entry = entries_[index];
+        if (!IsFiled(entry)) continue;
+        const glm::ivec2 first = entry.Low();
+        const glm::ivec2 last = entry.High();
+        if (CellCount(first, last) > kMostCells) {
+            large_.push_back(index);
+            continue;
+        }
         const std::uint32_t layer = entry.LayerBit();
         // No trigger lies in a cell outside the triggers' rectangle.
-        const glm::ivec2 low = glm::max(entry.Low(), triggerLow_);
-        const glm::ivec2 high = glm::min(entry.High(), triggerHigh_);
+        const glm::ivec2 low = glm::max(first, triggerLow_);
+        const glm::ivec2 high = glm::min(last, triggerHigh_);
         for (int y = low.y; y <= high.y; ++y) {
             for (int x = low.x; x <= high.x; ++x) {
                 const Cell cell = Key({x, y});

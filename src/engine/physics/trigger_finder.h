@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/layer_matrix.h"
@@ -22,6 +23,7 @@ public:
     void Clear() {
         entries_.clear();
         triggers_.clear();
+        triggerSpans_.clear();
         solids_.clear();
         large_.clear();
         noticedSolids_ = 0;
@@ -97,8 +99,10 @@ private:
 
     const LayerMatrix& matrix_;
     std::vector<Entry> entries_;
-    /// The entries of the triggers that fit the grid, and of the solids; then of the solids to be filed.
+    /// The entries of the triggers that fit the grid, and of the solids.
     std::vector<std::uint32_t> triggers_;
+    /// The lowest and highest cells of each of those triggers.
+    std::vector<std::pair<glm::ivec2, glm::ivec2>> triggerSpans_;
     std::vector<std::uint32_t> solids_;
     /// The solid layers that some trigger notices; a solid on none of them need not be filed.
     std::uint32_t noticedSolids_ = 0;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -105,7 +106,7 @@ public:
     float Rotation() const;
     /// The product of the scales down to this object; negative along a mirrored axis.
     Vec2 Scale() const;
-    void SetPosition(Vec2 position);
+    void SetPosition(Vec2 position) { SetLocalPosition(parent_ ? parent_->ToLocal(position) : position); }
     void SetRotation(float degrees);
     void SetPose(Vec2 position, float degrees);
 
@@ -117,7 +118,9 @@ public:
     Vec3 LocalScale3D() const { return localScale_; }
     Vec3 Position3D() const;
     Vec3 Euler() const;
-    void SetLocalPosition3D(Vec3 position);
+    void SetLocalPosition3D(Vec3 position) {
+        if (std::exchange(localPosition_, position) != position) MarkMoved();
+    }
     void SetLocalEuler(Vec3 degrees);
     void SetLocalScale3D(Vec3 scale);
     void SetPosition3D(Vec3 position);
@@ -129,16 +132,25 @@ public:
         return world_;
     }
     Vec2 ToWorld(Vec2 localPoint) const { return WorldMatrix().Point(localPoint); }
-    Vec2 ToLocal(Vec2 worldPoint) const;
+    Vec2 ToLocal(Vec2 worldPoint) const {
+        const Affine& world = WorldMatrix();
+        if (std::exchange(inverseStale_, false)) inverseWorld_ = world.Inverse();
+        return inverseWorld_.Point(worldPoint);
+    }
 
     /// Changes whenever this object or one above it is moved, turned, scaled or given another parent: each such change
     /// adds one to it.
     std::uint32_t TransformVersion() const {
-        return parent_ ? transformVersion_ + parent_->TransformVersion() : transformVersion_;
+        std::uint32_t version = 0;
+        for (const SceneObject* object = this; object; object = object->parent_) version += object->transformVersion_;
+        return version;
     }
 
     /// For physics: how far the last step moved and turned this object in the world. Zero ends the blending.
-    void SetStepMotion(Vec2 moved, float turnedDegrees);
+    void SetStepMotion(Vec2 moved, float turnedDegrees) {
+        stepMove_ = moved;
+        stepTurn_ = turnedDegrees;
+    }
     /// Where to draw: `WorldMatrix`, blended between the last two physics steps.
     Affine DrawMatrix() const;
 
@@ -248,11 +260,24 @@ private:
     void MarkActivity(std::vector<Component*>& affected);
     void RetireTree();
 
-    void MarkMoved();
-    void MarkStale();
+    // Inline, because after each physics step every body's object is moved.
+    void MarkMoved() {
+        ++transformVersion_;
+        MarkStale();
+    }
+    // A world matrix is worked out only after its parent's, so below a stale object every object is stale already.
+    void MarkStale() {
+        if (std::exchange(worldStale_, true) || !std::exchange(freshChildren_, false)) return;
+        MarkChildrenStale();
+    }
+    void MarkChildrenStale();
     void RefreshWorld() const;
     /// The origin that `RefreshWorld` would work out, by the same sums.
-    Vec2 StalePosition() const;
+    Vec2 StalePosition() const {
+        // Foreshortening and scale bend the axes only, and the origin of a local matrix is the local position.
+        const Vec2 local(localPosition_);
+        return parent_ ? parent_->WorldMatrix().Point(local) : local;
+    }
     Vec2 Foreshortening() const;
     float TurnSign() const;
 

@@ -15,16 +15,6 @@ Vec2 SceneObject::Scale() const {
     return worldScale_;
 }
 
-Vec2 SceneObject::ToLocal(Vec2 worldPoint) const {
-    const Affine& world = WorldMatrix();
-    if (std::exchange(inverseStale_, false)) inverseWorld_ = world.Inverse();
-    return inverseWorld_.Point(worldPoint);
-}
-
-void SceneObject::SetPosition(Vec2 position) {
-    SetLocalPosition(parent_ ? parent_->ToLocal(position) : position);
-}
-
 void SceneObject::SetRotation(float degrees) {
     SetLocalRotation((degrees - (parent_ ? parent_->Rotation() : 0)) * TurnSign());
 }
@@ -40,10 +30,6 @@ Vec3 SceneObject::Position3D() const {
 
 Vec3 SceneObject::Euler() const {
     return localEuler_ + (parent_ ? parent_->Euler() : Vec3(0));
-}
-
-void SceneObject::SetLocalPosition3D(Vec3 position) {
-    if (std::exchange(localPosition_, position) != position) MarkMoved();
 }
 
 void SceneObject::SetLocalEuler(Vec3 degrees) {
@@ -71,11 +57,6 @@ Affine SceneObject::LocalMatrix() const {
     return matrix;
 }
 
-void SceneObject::SetStepMotion(Vec2 moved, float turnedDegrees) {
-    stepMove_ = moved;
-    stepTurn_ = turnedDegrees;
-}
-
 Affine SceneObject::DrawMatrix() const {
     const SceneObject* mover = this;
     while (mover && mover->stepMove_ == Vec2(0) && mover->stepTurn_ == 0) mover = mover->parent_;
@@ -89,14 +70,7 @@ Affine SceneObject::DrawMatrix() const {
     return back * WorldMatrix();
 }
 
-void SceneObject::MarkMoved() {
-    ++transformVersion_;
-    MarkStale();
-}
-
-// A world matrix is worked out only after its parent's, so below a stale object every object is stale already.
-void SceneObject::MarkStale() {
-    if (std::exchange(worldStale_, true) || !std::exchange(freshChildren_, false)) return;
+void SceneObject::MarkChildrenStale() {
     for (const auto& child : children_) child->MarkStale();
 }
 
@@ -112,12 +86,6 @@ void SceneObject::RefreshWorld() const {
     }
     worldStale_ = false;
     inverseStale_ = true;
-}
-
-Vec2 SceneObject::StalePosition() const {
-    // Foreshortening and scale bend the axes only, and the origin of a local matrix is the local position.
-    const Vec2 local(localPosition_);
-    return parent_ ? parent_->WorldMatrix().Point(local) : local;
 }
 
 Vec2 SceneObject::Foreshortening() const {
