@@ -1,6 +1,9 @@
 #include "engine/physics/trigger_finder.h"
 
 #include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <limits>
 
 namespace vantry {
@@ -48,6 +51,23 @@ inline glm::ivec2 CellOf(Vec2 point) {
     return {CellAlong(point.x), CellAlong(point.y)};
 }
 
+/// The cells of both corners at once, the same as `CellOf` gives for each.
+inline std::pair<glm::ivec2, glm::ivec2> CellsOf(const Rect& rect) {
+#if defined(__SSE2__)
+    const __m128 corners =
+        _mm_mul_ps(_mm_setr_ps(rect.min.x, rect.min.y, rect.max.x, rect.max.y), _mm_set1_ps(kCellsPerUnit));
+    const __m128 scaled = _mm_min_ps(_mm_max_ps(corners, _mm_set1_ps(-kFarthestCell)), _mm_set1_ps(kFarthestCell));
+    const __m128i truncated = _mm_cvttps_epi32(scaled);
+    // Where truncating went up, which is below zero, the cell is one further down: the mask is -1 there.
+    const __m128i up = _mm_castps_si128(_mm_cmplt_ps(scaled, _mm_cvtepi32_ps(truncated)));
+    alignas(16) std::array<std::int32_t, 4> cells{};
+    _mm_store_si128(reinterpret_cast<__m128i*>(cells.data()), _mm_add_epi32(truncated, up));
+    return {{cells[0], cells[1]}, {cells[2], cells[3]}};
+#else
+    return {CellOf(rect.min), CellOf(rect.max)};
+#endif
+}
+
 std::uint64_t Key(glm::ivec2 cell) {
     return std::uint64_t{static_cast<std::uint32_t>(cell.x)} << 32 | static_cast<std::uint32_t>(cell.y);
 }
@@ -66,6 +86,10 @@ glm::ivec2 TriggerFinder::Entry::High() const {
     return CellOf(reach.max);
 }
 
+std::pair<glm::ivec2, glm::ivec2> TriggerFinder::Entry::Cells() const {
+    return CellsOf(reach);
+}
+
 void TriggerFinder::Add(ColliderProxy& proxy) {
     if (proxy.pieces.empty()) return;
     const bool trigger = proxy.recipe.trigger;
@@ -79,8 +103,7 @@ void TriggerFinder::Add(ColliderProxy& proxy) {
     if (!trigger) return solids_.push_back(index);
 
     noticedSolids_ |= noticed;
-    const glm::ivec2 low = entry.Low();
-    const glm::ivec2 high = entry.High();
+    const auto [low, high] = entry.Cells();
     const std::int64_t covered = CellCount(low, high);
     if (covered > kMostCells) return large_.push_back(index);
     triggers_.push_back(index);
@@ -177,8 +200,7 @@ void TriggerFinder::File() {
     for (const std::uint32_t index : solids_) {
         const Entry& entry = entries_[index];
         if (!IsFiled(entry)) continue;
-        const glm::ivec2 first = entry.Low();
-        const glm::ivec2 last = entry.High();
+        const auto [first, last] = entry.Cells();
         if (CellCount(first, last) > kMostCells) {
             large_.push_back(index);
             continue;

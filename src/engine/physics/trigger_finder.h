@@ -59,6 +59,7 @@ private:
         /// The cells at the corners of its reach.
         glm::ivec2 Low() const;
         glm::ivec2 High() const;
+        std::pair<glm::ivec2, glm::ivec2> Cells() const;
     };
 
     /// One entry under one cell, in a chain of those whose cells share a bucket.
