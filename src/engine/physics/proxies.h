@@ -126,10 +126,10 @@ struct ColliderProxy {
     Recipe recipe;
     /// Whether `fixtures` holds any, where every step can read it.
     bool isSolid = false;
+    std::uint32_t serial;
     /// In the world.
     Pieces pieces;
 
-    std::uint32_t serial;
     std::vector<b2Fixture*> fixtures;
     std::vector<Touch> touches;
     Ref<Collider> self;
