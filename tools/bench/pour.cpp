@@ -140,7 +140,7 @@ void PourEngine(const std::vector<std::string>& arguments) {
         // As the engine does after a step: list every collider, then find.
         const auto find = [&] {
             triggers.Clear();
-            for (const auto& proxy : Service<PhysicsWorld>().Colliders()) triggers.Add(*proxy);
+            triggers.Add(Service<PhysicsWorld>().Colliders());
             triggers.FindOverlaps();
         };
         find();  // The first call makes room.

@@ -89,7 +89,7 @@ void PhysicsWorld::PullResults() {
     }
     // A walk of its own, which measured cheaper than listing each collider as it is placed.
     triggers_.Clear();
-    for (const auto& proxy : colliders_) triggers_.Add(*proxy);
+    triggers_.Add(colliders_);
 }
 
 void PhysicsWorld::ReportContacts() {

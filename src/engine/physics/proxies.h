@@ -94,7 +94,25 @@ struct ColliderProxy {
     void Place(std::uint32_t current);
     /// Moves `pieces` and `bounds` along with the body's slide when nothing else has changed since they were placed;
     /// false when they have to be placed afresh.
-    bool SlideWithBody();
+    bool SlideWithBody() {
+        // The step was begun by placing every collider as its object and shape then stood, and no game code has run
+        // since: so the shape is as placed, and the only changes to the object's transform are the body's own, each of
+        // which changed this one's version too. Neither the component nor the object has to be read.
+        if (!body || !body->slide || !placedVersion || placedRevision != recipe.revision) return false;
+        *placedVersion += body->slide->marks;
+        if (pieces.empty()) return true;
+        // A drop of liquid is one circle, and there are many.
+        if (pieces.size() == 1 && pieces.front().count == 1) {
+            Convex& circle = pieces.front();
+            circle.points[0] += body->slide->by;
+            bounds = Rect{circle.points[0], circle.points[0]}.Grown(circle.radius);
+        } else {
+            SlidePieces(body->slide->by);
+        }
+        return true;
+    }
+    /// Moves every piece, and the bounds with them.
+    void SlidePieces(Vec2 by);
     /// The enabled body that carries the collider now.
     BodyProxy* FindBody() const;
     Recipe CurrentRecipe() const {

@@ -113,6 +113,10 @@ void TriggerFinder::Add(ColliderProxy& proxy) {
     triggerHigh_ = glm::max(triggerHigh_, high);
 }
 
+void TriggerFinder::Add(const Proxies<ColliderProxy>& colliders) {
+    for (const auto& proxy : colliders) Add(*proxy);
+}
+
 const std::vector<TriggerFinder::Pair>& TriggerFinder::FindOverlaps() {
     overlaps_.clear();
     File();

@@ -34,6 +34,8 @@ public:
     /// Puts a collider on the list, as it lies now. Done as each is placed after a step, it reads what is at hand
     /// already, and the finding itself then reads only the list.
     void Add(ColliderProxy& proxy);
+    /// The same for each of them.
+    void Add(const Proxies<ColliderProxy>& colliders);
 
     /// Each pair on the list with a trigger in it that overlaps, or that passed through each other in the last step,
     /// once. The one further left comes first, or on a tie the older.
