@@ -29,7 +29,7 @@ constexpr int kSteps = 400;
 constexpr int kRounds = 3;
 /// Trigger finding is timed at these steps, when the pile has had time to change.
 constexpr int kTriggerSampleEvery = 100;
-constexpr int kTriggerRepeats = 5;
+constexpr int kTriggerRepeats = 20;
 /// Asks the bare part to keep every body awake.
 constexpr std::string_view kAwake = "awake";
 
