@@ -17,21 +17,17 @@ namespace pool_detail {
 // Under the address checker, a place that holds no proxy is fenced off, so that a proxy used after it was let go is
 // caught as it would be on the heap.
 
+#if defined(__SANITIZE_ADDRESS__)
 inline void Fence(void* address, std::size_t size) {
-#if defined(__SANITIZE_ADDRESS__)
     ASAN_POISON_MEMORY_REGION(address, size);
-#else
-    (void)address, (void)size;
-#endif
 }
-
 inline void Open(void* address, std::size_t size) {
-#if defined(__SANITIZE_ADDRESS__)
     ASAN_UNPOISON_MEMORY_REGION(address, size);
-#else
-    (void)address, (void)size;
-#endif
 }
+#else
+inline void Fence(void* /*address*/, std::size_t /*size*/) {}
+inline void Open(void* /*address*/, std::size_t /*size*/) {}
+#endif
 
 }  // namespace pool_detail
 

@@ -1,5 +1,6 @@
 #include "engine/physics/trigger_finder.h"
 
+#include <array>
 #include <bit>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -82,10 +83,6 @@ glm::ivec2 TriggerFinder::Entry::Low() const {
     return CellOf(reach.min);
 }
 
-glm::ivec2 TriggerFinder::Entry::High() const {
-    return CellOf(reach.max);
-}
-
 std::pair<glm::ivec2, glm::ivec2> TriggerFinder::Entry::Cells() const {
     return CellsOf(reach);
 }
@@ -151,7 +148,8 @@ void TriggerFinder::File() {
         // Nothing is filed, but what is too large for a grid still meets what is large.
         for (const std::uint32_t index : solids_) {
             const Entry& entry = entries_[index];
-            if (IsFiled(entry) && CellCount(entry.Low(), entry.High()) > kMostCells) large_.push_back(index);
+            const auto [low, high] = entry.Cells();
+            if (IsFiled(entry) && CellCount(low, high) > kMostCells) large_.push_back(index);
         }
         return;
     }

@@ -58,9 +58,8 @@ private:
         std::uint32_t LayerBit() const { return std::uint32_t{1} << layer; }
         /// Whether a pair of this and `other` raises events: one of them must be a trigger.
         bool Notices(const Entry& other) const { return (trigger || other.trigger) && (noticed & other.LayerBit()); }
-        /// The cells at the corners of its reach.
+        /// The cell at the lowest corner of its reach, and those at both corners.
         glm::ivec2 Low() const;
-        glm::ivec2 High() const;
         std::pair<glm::ivec2, glm::ivec2> Cells() const;
     };
 
