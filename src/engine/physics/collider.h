@@ -17,13 +17,14 @@ struct ColliderProxy;
 /// A solid collider blocks and raises `OnCollisionEnter`; a trigger only raises `OnTriggerEnter`, for solids and other
 /// triggers alike. Two colliders never meet if they share a body or neither has one. Events come after the step, in the
 /// order the colliders were enabled, to both sides: to the collider's object, then to its body's object.
-class Collider : public Component {
+class alignas(64) Collider : public Component {
 public:
     bool isTrigger = false;
     std::optional<PhysicsMaterial> material;
 
 private:
-    // Beside the fields above, which every physics step reads with it.
+    // Beside the fields above, which every physics step reads with it. The collider starts a cache line, and they all
+    // lie in its second.
     unsigned revision_ = 0;
 
 public:

@@ -29,7 +29,7 @@ enum class Inactive { Skip, Include };
 enum class Keep { LocalPlacement, WorldPlacement };
 
 /// A node of the scene tree: a name, a placement, components and children. Its parent owns it.
-class SceneObject final : public Entity {
+class alignas(64) SceneObject final : public Entity {
 public:
     /// Makes an empty, active object under `parent`, or at the top of the active scene.
     static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
@@ -281,7 +281,9 @@ private:
     Vec2 Foreshortening() const;
     float TurnSign() const;
 
-    // What a move reads and writes comes first, so that it shares as few cache lines as it can.
+    // An object starts a cache line, and what a move reads and writes fills the second one: the first holds what the
+    // base class needs, and the children, which a move seldom visits.
+    std::vector<std::unique_ptr<SceneObject>> children_;
     SceneObject* parent_ = nullptr;
     int layer_ = 0;
     bool activeSelf_ = true;
@@ -308,7 +310,6 @@ private:
     mutable Affine inverseWorld_;
     mutable bool inverseStale_ = true;
 
-    std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::string name_;
     std::string tag_;
