@@ -60,6 +60,7 @@ void Solver::Reset() {
     const b2BodyDef ground;
     ground_ = world_->CreateBody(&ground);
     isFresh_ = true;
+    solidsAreStale_ = true;
 }
 
 void Solver::ResetIfEmpty() {
@@ -84,16 +85,23 @@ void Solver::Step(const Proxies<BodyProxy>& bodies, const Proxies<ColliderProxy>
 // Box2D pushes a shape out of an obstacle by the nearest face, so a drop that got past the middle of a pin in one step
 // would come out underneath. The colliders' pieces still lie where they were before the step.
 void Solver::StopTunnelling(const Proxies<ColliderProxy>& colliders) {
-    obstacles_.clear();
-    movers_.clear();
-    for (const auto& proxy : colliders) {
-        if (!proxy->isSolid) continue;
-        if (!IsDynamic(*proxy)) {
-            obstacles_.push_back(proxy.get());
-        } else if (const Vec2 motion = proxy->body->motion.position;
-                   !proxy->pieces.empty() && glm::dot(motion, motion) > proxy->innerRadius * proxy->innerRadius) {
-            movers_.push_back(proxy.get());
+    if (std::exchange(solidsAreStale_, false)) {
+        obstacles_.clear();
+        dynamicSolids_.clear();
+        for (const auto& proxy : colliders) {
+            if (!proxy->isSolid) continue;
+            if (IsDynamic(*proxy)) {
+                dynamicSolids_.push_back(proxy.get());
+            } else {
+                obstacles_.push_back(proxy.get());
+            }
         }
+    }
+    movers_.clear();
+    for (ColliderProxy* proxy : dynamicSolids_) {
+        const Vec2 motion = proxy->body->motion.position;
+        if (glm::dot(motion, motion) > proxy->innerRadius * proxy->innerRadius && !proxy->pieces.empty())
+            movers_.push_back(proxy);
     }
 
     for (ColliderProxy* proxy : movers_) {

@@ -67,7 +67,11 @@ private:
 
     /// The bodies whose mass has to be spread again.
     std::vector<BodyProxy*> staleMass_;
+    /// The solids that do not move by themselves, and those that do, in the order of the colliders. They are listed
+    /// again only when a collider gains or loses its fixtures, or a body changes its type.
     std::vector<const ColliderProxy*> obstacles_;
+    std::vector<ColliderProxy*> dynamicSolids_;
+    bool solidsAreStale_ = true;
     std::vector<ColliderProxy*> movers_;
 };
 

@@ -64,6 +64,7 @@ void Solver::MarkMassStale(BodyProxy& proxy) {
 void Solver::ApplySettings(BodyProxy& proxy) {
     const BodySettings& settings = *proxy.body;
     tethersAreStale_ |= settings.mass != proxy.applied.mass || settings.type != proxy.applied.type;
+    solidsAreStale_ |= settings.type != proxy.applied.type;
     proxy.applied = settings;
     MarkMassStale(proxy);
 

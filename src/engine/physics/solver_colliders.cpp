@@ -99,6 +99,7 @@ void Solver::AddFixtures(ColliderProxy& proxy, b2Body& carrier) {
         if (piece.count == 2) add(PolygonShape(ShaftOf(piece)));
     }
     proxy.isSolid = !proxy.fixtures.empty();
+    solidsAreStale_ = true;
     carrier.SetAwake(true);
     if (proxy.body) MarkMassStale(*proxy.body);
 }
@@ -114,6 +115,7 @@ void Solver::RemoveFixtures(ColliderProxy& proxy) {
     }
     proxy.fixtures.clear();
     proxy.isSolid = false;
+    solidsAreStale_ = true;
 }
 
 void Solver::Remove(ColliderProxy& proxy) {
