@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -87,27 +88,88 @@ std::pair<glm::ivec2, glm::ivec2> TriggerFinder::Entry::Cells() const {
     return CellsOf(reach);
 }
 
-void TriggerFinder::Add(ColliderProxy& proxy) {
+struct TriggerFinder::Grid {
+    Bucket* buckets;
+    /// For a grid of its own bucket to each cell: the lowest cell, and the number of cells in a row.
+    glm::ivec2 low;
+    std::int64_t width;
+    /// For a table that a hash shares: how far the hash is shifted to leave a bucket's number.
+    int shift;
+
+    template <bool kDense>
+    Bucket& At(Cell cell) const {
+        if constexpr (kDense) {
+            const auto x = static_cast<std::int32_t>(cell >> 32);
+            const auto y = static_cast<std::int32_t>(cell);
+            return buckets[(std::int64_t{y} - low.y) * width + (std::int64_t{x} - low.x)];
+        } else {
+            return buckets[cell * kSpread >> shift];
+        }
+    }
+};
+
+[[gnu::always_inline]] inline void TriggerFinder::Widen(Boxes& boxes, std::uint32_t& layers, const Entry& entry) {
+    const Rect& reach = entry.reach;
+    // A reach that is not a number overlaps nothing, and must not spoil the box.
+    if (std::isnan(reach.min.x + reach.min.y + reach.max.x + reach.max.y)) return;
+    const std::uint32_t bit = entry.LayerBit();
+    Rect& box = boxes[entry.layer];
+    box = (layers & bit) != 0 ? box.Joined(reach) : reach;
+    layers |= bit;
+}
+
+// Called for every collider at every step, from the walk below alone.
+[[gnu::always_inline]] inline void TriggerFinder::Add(ColliderProxy& proxy) {
     if (proxy.pieces.empty()) return;
     const bool trigger = proxy.recipe.trigger;
-    const std::uint32_t noticed = matrix_.Noticed(proxy.recipe.layer);
     const auto index = static_cast<std::uint32_t>(entries_.size());
     const Entry& entry = entries_.emplace_back(Entry{.reach = Reach(proxy),
                                                      .proxy = &proxy,
-                                                     .noticed = noticed,
+                                                     .noticed = matrix_.Noticed(proxy.recipe.layer),
                                                      .layer = static_cast<std::uint8_t>(proxy.recipe.layer),
                                                      .trigger = trigger});
-    if (!trigger) return solids_.push_back(index);
+    if (trigger) {
+        triggers_.push_back(index);
+        Widen(triggerBoxes_, triggerLayers_, entry);
+    } else {
+        solids_.push_back(index);
+        Widen(solidBoxes_, solidLayers_, entry);
+    }
+}
 
-    noticedSolids_ |= noticed;
-    const auto [low, high] = entry.Cells();
-    const std::int64_t covered = CellCount(low, high);
-    if (covered > kMostCells) return large_.push_back(index);
-    triggers_.push_back(index);
-    triggerSpans_.emplace_back(low, high);
-    triggerCells_ += covered;
-    triggerLow_ = glm::min(triggerLow_, low);
-    triggerHigh_ = glm::max(triggerHigh_, high);
+void TriggerFinder::MatchLayers() {
+    for (std::uint32_t left = solidLayers_; left != 0; left &= left - 1) metBy_[std::countr_zero(left)] = 0;
+    for (std::uint32_t left = triggerLayers_; left != 0; left &= left - 1) {
+        const int layer = std::countr_zero(left);
+        const std::uint32_t noticed = matrix_.Noticed(layer);
+        const Rect& box = triggerBoxes_[layer];
+        std::uint32_t solids = 0;
+        for (std::uint32_t other = solidLayers_ & noticed; other != 0; other &= other - 1) {
+            const int solid = std::countr_zero(other);
+            if (!box.Overlaps(solidBoxes_[solid])) continue;
+            solids |= 1u << solid;
+            metBy_[solid] |= 1u << layer;
+        }
+        std::uint32_t triggers = 0;
+        for (std::uint32_t other = triggerLayers_ & noticed; other != 0; other &= other - 1) {
+            const int trigger = std::countr_zero(other);
+            if (box.Overlaps(triggerBoxes_[trigger])) triggers |= 1u << trigger;
+        }
+        solidsMet_[layer] = solids;
+        triggersMet_[layer] = triggers;
+    }
+}
+
+bool TriggerFinder::MayMeet(const Entry& entry) const {
+    // The box around a layer holds every reach on it, so a reach that overlaps another overlaps its box.
+    const auto reaches = [&entry](std::uint32_t layers, const Boxes& boxes) {
+        for (; layers != 0; layers &= layers - 1) {
+            if (entry.reach.Overlaps(boxes[std::countr_zero(layers)])) return true;
+        }
+        return false;
+    };
+    if (!entry.trigger) return reaches(metBy_[entry.layer], triggerBoxes_);
+    return reaches(solidsMet_[entry.layer], solidBoxes_) || reaches(triggersMet_[entry.layer], triggerBoxes_);
 }
 
 void TriggerFinder::Add(const Proxies<ColliderProxy>& colliders) {
@@ -117,39 +179,72 @@ void TriggerFinder::Add(const Proxies<ColliderProxy>& colliders) {
 const std::vector<TriggerFinder::Pair>& TriggerFinder::FindOverlaps() {
     overlaps_.clear();
     File();
-
-    // Each trigger against the triggers filed before it under the same cell, and against every solid there; but only
-    // where the bucket holds a layer that it notices.
-    // The triggers were filed first.
-    for (std::uint32_t item = 0; item < filedTriggers_; ++item) {
-        const Filed& filed = filed_[item];
-        const Entry& entry = entries_[filed.entry];
-        // Filing this trigger opened its bucket.
-        const Bucket& bucket = buckets_[BucketOf(filed.cell)];
-        if ((entry.noticed & bucket.triggerLayers) != 0) {
-            for (std::uint32_t other = filed.next; other != kNone; other = filed_[other].next) {
-                if (filed_[other].cell == filed.cell) Consider(entry, entries_[filed_[other].entry], filed.cell);
-            }
-        }
-        if ((entry.noticed & bucket.solidLayers) != 0) {
-            for (std::uint32_t other = bucket.solidHead; other != kNone; other = filed_[other].next) {
-                if (filed_[other].cell == filed.cell) Consider(entry, entries_[filed_[other].entry], filed.cell);
-            }
-        }
+    const Grid grid{buckets_.data(), gridLow_, gridWidth_, bucketShift_};
+    if (dense_) {
+        Find<true>(grid);
+    } else {
+        Find<false>(grid);
     }
     CompareLarge();
     return overlaps_;
 }
 
+template <bool kDense>
+void TriggerFinder::Find(const Grid& grid) {
+    const Filed* const filed = filed_.data();
+    const Entry* const entries = entries_.data();
+    // Each trigger against the triggers filed before it under the same cell, and against every solid there; but only
+    // where the bucket holds a layer that it notices.
+    // The triggers were filed first.
+    for (std::uint32_t item = 0, end = filedTriggers_; item < end; ++item) {
+        const Filed& one = filed[item];
+        const Entry& entry = entries[one.entry];
+        // Filing this trigger opened its bucket.
+        const Bucket& bucket = grid.At<kDense>(one.cell);
+        if ((entry.noticed & bucket.triggerLayers) != 0) {
+            for (std::uint32_t other = one.next; other != kNone; other = filed[other].next) {
+                if (filed[other].cell == one.cell) Consider(entry, entries[filed[other].entry], one.cell);
+            }
+        }
+        if ((entry.noticed & bucket.solidLayers) != 0) {
+            for (std::uint32_t other = bucket.solidHead; other != kNone; other = filed[other].next) {
+                if (filed[other].cell == one.cell) Consider(entry, entries[filed[other].entry], one.cell);
+            }
+        }
+    }
+}
+
 void TriggerFinder::File() {
     filed_.clear();
     filedTriggers_ = 0;
-    if (triggers_.empty()) {
+    MatchLayers();
+    gridTriggers_.clear();
+    triggerSpans_.clear();
+    triggerCells_ = 0;
+    triggerLow_ = glm::ivec2(std::numeric_limits<int>::max());
+    triggerHigh_ = glm::ivec2(std::numeric_limits<int>::min());
+    for (const std::uint32_t index : triggers_) {
+        const Entry& entry = entries_[index];
+        if (!MayMeet(entry)) continue;
+        const auto [low, high] = entry.Cells();
+        const std::int64_t covered = CellCount(low, high);
+        if (covered > kMostCells) {
+            large_.push_back(index);
+            continue;
+        }
+        gridTriggers_.push_back(index);
+        triggerSpans_.emplace_back(low, high);
+        triggerCells_ += covered;
+        triggerLow_ = glm::min(triggerLow_, low);
+        triggerHigh_ = glm::max(triggerHigh_, high);
+    }
+    if (gridTriggers_.empty()) {
         // Nothing is filed, but what is too large for a grid still meets what is large.
         for (const std::uint32_t index : solids_) {
             const Entry& entry = entries_[index];
+            if (!MayMeet(entry)) continue;
             const auto [low, high] = entry.Cells();
-            if (IsFiled(entry) && CellCount(low, high) > kMostCells) large_.push_back(index);
+            if (CellCount(low, high) > kMostCells) large_.push_back(index);
         }
         return;
     }
@@ -180,28 +275,46 @@ void TriggerFinder::File() {
         stamp_ = 1;
     }
 
-    // Triggers first, so that a solid is filed only under the cells where a trigger notices its layer.
-    for (std::size_t i = 0; i < triggers_.size(); ++i) {
-        const std::uint32_t index = triggers_[i];
-        const Entry& entry = entries_[index];
+    const Grid grid{buckets_.data(), gridLow_, gridWidth_, bucketShift_};
+    if (dense_) {
+        File<true>(grid);
+    } else {
+        File<false>(grid);
+    }
+}
+
+template <bool kDense>
+void TriggerFinder::File(const Grid& grid) {
+    const std::uint32_t stamp = stamp_;
+    const Entry* const entries = entries_.data();
+    // Triggers first, so that a solid is filed only under the cells where a trigger notices its layer. Their cells are
+    // counted already, so their part of the list is written in place.
+    filed_.resize(static_cast<std::size_t>(triggerCells_));
+    Filed* const filed = filed_.data();
+    std::uint32_t count = 0;
+    for (std::size_t i = 0; i < gridTriggers_.size(); ++i) {
+        const std::uint32_t index = gridTriggers_[i];
+        const Entry& entry = entries[index];
         const std::uint32_t layer = entry.LayerBit();
+        const std::uint32_t noticed = entry.noticed;
         const auto [low, high] = triggerSpans_[i];
         for (int y = low.y; y <= high.y; ++y) {
             for (int x = low.x; x <= high.x; ++x) {
                 const Cell cell = Key({x, y});
-                Bucket& bucket = buckets_[BucketOf(cell)];
-                if (bucket.stamp != stamp_) bucket = {.stamp = stamp_};
-                filed_.push_back({cell, index, bucket.triggerHead});
-                bucket.triggerHead = filedTriggers_++;
+                Bucket& bucket = grid.At<kDense>(cell);
+                if (bucket.stamp != stamp) bucket = {.stamp = stamp};
+                filed[count] = {cell, index, bucket.triggerHead};
+                bucket.triggerHead = count++;
                 bucket.triggerLayers |= layer;
-                bucket.noticed |= entry.noticed;
+                bucket.noticed |= noticed;
             }
         }
     }
+    filedTriggers_ = count;
     // A solid that no trigger notices is left out, and one too large for the grid is compared with everything.
     for (const std::uint32_t index : solids_) {
-        const Entry& entry = entries_[index];
-        if (!IsFiled(entry)) continue;
+        const Entry& entry = entries[index];
+        if (!MayMeet(entry)) continue;
         const auto [first, last] = entry.Cells();
         if (CellCount(first, last) > kMostCells) {
             large_.push_back(index);
@@ -214,9 +327,9 @@ void TriggerFinder::File() {
         for (int y = low.y; y <= high.y; ++y) {
             for (int x = low.x; x <= high.x; ++x) {
                 const Cell cell = Key({x, y});
-                Bucket& bucket = buckets_[BucketOf(cell)];
+                Bucket& bucket = grid.At<kDense>(cell);
                 // A bucket that no trigger opened in this call is empty.
-                if (bucket.stamp != stamp_ || (bucket.noticed & layer) == 0) continue;
+                if (bucket.stamp != stamp || (bucket.noticed & layer) == 0) continue;
                 const auto item = static_cast<std::uint32_t>(filed_.size());
                 filed_.push_back({cell, index, bucket.solidHead});
                 bucket.solidHead = item;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -13,6 +14,10 @@ namespace vantry {
 /// Finds what the triggers overlap. Every collider is filed under the cells of a square grid that its reach covers, and
 /// only triggers are compared, with what shares a cell; so the cost grows with the number of colliders, not with the
 /// square of a pile's height. What covers too many cells is compared with everything instead.
+///
+/// Before that, the layers are matched: a trigger is filed only if the box around all that lies on some layer it
+/// notices reaches it, and a solid only if that of some trigger's layer that notices it does. Liquids kept apart in
+/// their tanks are then passed over at the cost of listing them.
 class TriggerFinder {
 public:
     using Pair = std::pair<ColliderProxy*, ColliderProxy*>;
@@ -26,15 +31,10 @@ public:
         triggerSpans_.clear();
         solids_.clear();
         large_.clear();
-        noticedSolids_ = 0;
-        triggerCells_ = 0;
-        triggerLow_ = glm::ivec2(std::numeric_limits<int>::max());
-        triggerHigh_ = glm::ivec2(std::numeric_limits<int>::min());
+        triggerLayers_ = 0;
+        solidLayers_ = 0;
     }
-    /// Puts a collider on the list, as it lies now. Done as each is placed after a step, it reads what is at hand
-    /// already, and the finding itself then reads only the list.
-    void Add(ColliderProxy& proxy);
-    /// The same for each of them.
+    /// Puts the colliders on the list, as they lie now; the finding itself then reads only the list.
     void Add(const Proxies<ColliderProxy>& colliders);
 
     /// Each pair on the list with a trigger in it that overlaps, or that passed through each other in the last step,
@@ -83,17 +83,25 @@ private:
         std::uint32_t noticed = 0;
     };
 
-    /// A solid that no trigger notices is left out.
-    bool IsFiled(const Entry& entry) const { return entry.trigger || (noticedSolids_ & entry.LayerBit()) != 0; }
-    /// Files each trigger under the cells of its reach, and then each solid under those of them where a trigger
-    /// notices its layer.
+    /// Where the cells' buckets are, copied out of the finder so that the loops that file and find keep it at hand.
+    struct Grid;
+
+    /// The boxes around what lies on each layer, and which of the layers are there at all.
+    using Boxes = std::array<Rect, Layers::kCount>;
+
+    void Add(ColliderProxy& proxy);
+    static void Widen(Boxes& boxes, std::uint32_t& layers, const Entry& entry);
+    /// Works out which layers' boxes meet, for `MayMeet`.
+    void MatchLayers();
+    /// Whether the entry reaches the box of a layer that it can meet; if not, it meets nothing.
+    bool MayMeet(const Entry& entry) const;
+    /// Files each trigger that may meet something under the cells of its reach, and then each solid that may under
+    /// those of them where a trigger notices its layer.
     void File();
-    std::size_t BucketOf(Cell cell) const {
-        if (!dense_) return static_cast<std::size_t>(cell * kSpread >> bucketShift_);
-        const auto x = static_cast<std::int32_t>(cell >> 32);
-        const auto y = static_cast<std::int32_t>(cell);
-        return static_cast<std::size_t>((std::int64_t{y} - gridLow_.y) * gridWidth_ + (std::int64_t{x} - gridLow_.x));
-    }
+    template <bool kDense>
+    void File(const Grid& grid);
+    template <bool kDense>
+    void Find(const Grid& grid);
     void CompareLarge();
     /// Notes the pair if it overlaps, and if `cell` is the one cell where that is decided.
     void Consider(const Entry& a, const Entry& b, Cell cell);
@@ -101,13 +109,22 @@ private:
 
     const LayerMatrix& matrix_;
     std::vector<Entry> entries_;
-    /// The entries of the triggers that fit the grid, and of the solids.
+    /// The entries of the triggers, and of the solids.
     std::vector<std::uint32_t> triggers_;
-    /// The lowest and highest cells of each of those triggers.
-    std::vector<std::pair<glm::ivec2, glm::ivec2>> triggerSpans_;
     std::vector<std::uint32_t> solids_;
-    /// The solid layers that some trigger notices; a solid on none of them need not be filed.
-    std::uint32_t noticedSolids_ = 0;
+    Boxes triggerBoxes_;
+    Boxes solidBoxes_;
+    /// The layers that the boxes are for: the others' are left over from earlier lists.
+    std::uint32_t triggerLayers_ = 0;
+    std::uint32_t solidLayers_ = 0;
+    /// For each layer with triggers on it, the layers of solids and of triggers whose boxes meet its box, among those
+    /// it notices; and for each layer with solids on it, the layers of triggers that it meets so.
+    std::array<std::uint32_t, Layers::kCount> solidsMet_{};
+    std::array<std::uint32_t, Layers::kCount> triggersMet_{};
+    std::array<std::uint32_t, Layers::kCount> metBy_{};
+    /// The triggers that may meet something and fit the grid, and the lowest and highest cells of each.
+    std::vector<std::uint32_t> gridTriggers_;
+    std::vector<std::pair<glm::ivec2, glm::ivec2>> triggerSpans_;
     /// How many cells those triggers cover, and the corners of the rectangle of cells around them.
     std::int64_t triggerCells_ = 0;
     glm::ivec2 triggerLow_{std::numeric_limits<int>::max()};

@@ -36,6 +36,7 @@ protected:
         Listener::heard.clear();
     }
     static std::vector<std::string> Heard() { return std::exchange(Listener::heard, {}); }
+    void DriftAndCompare(bool apart);
 
     static SceneObject& Sensor(std::string_view name, std::string_view layer = "Default") {
         return Build(fmt::format(
@@ -149,8 +150,16 @@ TEST_F(ContactsTest, EveryOverlappingPairMeetsOnceHoweverLargeOrFarOut) {
 
 // Sensors drift across the edges of cells, on both sides of zero, among solids that stand still, and some are destroyed
 // on the way. Some sensors are on a layer that notices neither its own kind nor walls. After every step what each has
-// met and not yet left must be what it overlaps and notices.
+// met and not yet left must be what it overlaps and notices: with the layers mixed, and with them starting apart, the
+// water sensors to the left and the walls to the right, so that they come together only on the way.
 TEST_F(ContactsTest, DriftingTriggersMeetAndLeaveExactlyWhatTheyOverlap) {
+    for (const bool apart : {false, true}) {
+        SCOPED_TRACE(apart ? "layers apart" : "layers mixed");
+        DriftAndCompare(apart);
+    }
+}
+
+void ContactsTest::DriftAndCompare(bool apart) {
     struct Drifter {
         SceneObject* object;
         float radius;
@@ -163,13 +172,15 @@ TEST_F(ContactsTest, DriftingTriggersMeetAndLeaveExactlyWhatTheyOverlap) {
         const bool trigger = i < 40;
         const float radius = random.Range(0.05f, 0.3f);
         std::string layer = trigger ? (i % 4 == 0 ? "Water" : "Default") : (i % 2 == 0 ? "Wall" : "Default");
+        const float start = !apart ? 0 : layer == "Water" ? -3 : layer == "Wall" ? 3 : 0;
         SceneObject& object =
             Build(fmt::format("{{name: d{}, layer: {}, position: [{}, {}],{} CircleCollider: {{radius: {}, isTrigger: "
                               "{}}}, Listener: {{}}}}",
-                              i, layer, random.Range(-1.5f, 1.5f), random.Range(-1.5f, 1.5f),
+                              i, layer, start + random.Range(-1.5f, 1.5f), random.Range(-1.5f, 1.5f),
                               trigger ? " Body: {type: Kinematic}," : "", radius, trigger));
         // Less than a diameter a step, so that nothing is swept.
-        if (trigger) object.Require<Body>().velocity = {random.Range(-2.0f, 2.0f), random.Range(-2.0f, 2.0f)};
+        const Vec2 velocity(random.Range(-2.0f, 2.0f), random.Range(-2.0f, 2.0f));
+        if (trigger) object.Require<Body>().velocity = apart && layer == "Water" ? Vec2(2, velocity.y) : velocity;
         drifters.push_back({&object, radius, std::move(layer), trigger});
     }
     const auto name = [&](std::size_t i) { return fmt::format("d{}", i); };
@@ -182,6 +193,7 @@ TEST_F(ContactsTest, DriftingTriggersMeetAndLeaveExactlyWhatTheyOverlap) {
     };
 
     std::set<std::pair<std::string, std::string>> met;
+    int meetings = 0;
     for (int step = 0; step < 40; ++step) {
         if (step == 20) {
             for (std::size_t i = 0; i < drifters.size(); i += 5) {
@@ -196,6 +208,7 @@ TEST_F(ContactsTest, DriftingTriggersMeetAndLeaveExactlyWhatTheyOverlap) {
             ASSERT_EQ(words.size(), 3u) << line;
             const std::pair pair(words[0], words[2]);
             if (words[1] == "meets") {
+                ++meetings;
                 EXPECT_TRUE(met.insert(pair).second) << "step " << step << ": " << line << " again";
             } else {
                 EXPECT_EQ(met.erase(pair), 1u) << "step " << step << ": " << line << " unmet";
@@ -213,6 +226,13 @@ TEST_F(ContactsTest, DriftingTriggersMeetAndLeaveExactlyWhatTheyOverlap) {
             }
         }
     }
+    // Enough happened for the comparison to mean something.
+    EXPECT_GT(meetings, 40);
+    for (const Drifter& drifter : drifters) {
+        if (drifter.object) drifter.object->DestroyNow();
+    }
+    Step();
+    Heard();
 }
 
 TEST_F(ContactsTest, WhatGoesAwayInItsCallbackIsStillHeardOfButMeetsNoMore) {
