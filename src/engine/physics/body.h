@@ -47,7 +47,9 @@ struct BodySettings {
 ///
 /// Any field may be written at any time, contact callbacks included; the next step reads it. Moving the object by hand
 /// carries the body there at once. Scaled to nothing, a body stops and is weightless until it grows again.
-class Body final : public Component, public BodySettings {
+///
+/// A body starts a cache line, and all that a physics step reads and writes of it lies in its second.
+class alignas(64) Body final : public Component, public BodySettings {
 public:
     /// Units a second. Neither velocity is stored or cloned.
     Vec2 velocity{0};

@@ -35,13 +35,15 @@ void Component::DestroyNow() {
 Subscription Component::StartRoutine(Routine routine) {
     if (!object_->ActiveInHierarchy()) return {};
     // Listed before it starts, because its first step may be what deactivates the object.
-    std::erase_if(routines_, [](const Subscription& running) { return running.IsDisposed(); });
-    return Service<Scheduler>().Start(std::move(routine), this, routines_.emplace_back(Action()));
+    if (!routines_) routines_ = std::make_unique<std::vector<Subscription>>();
+    std::erase_if(*routines_, [](const Subscription& running) { return running.IsDisposed(); });
+    return Service<Scheduler>().Start(std::move(routine), this, routines_->emplace_back(Action()));
 }
 
 void Component::StopAllRoutines() {
-    for (const Subscription& routine : routines_) routine.Dispose();
-    routines_.clear();
+    if (!routines_) return;
+    for (const Subscription& routine : *routines_) routine.Dispose();
+    routines_->clear();
 }
 
 void Component::Reconcile() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/async/task.h"
@@ -113,7 +114,9 @@ private:
 
     SceneObject* object_ = nullptr;
     ComponentFactory factory_ = nullptr;
-    std::vector<Subscription> routines_;
+    /// Made for a component when it starts its first routine, which few do. Kept small, so that what a physics step
+    /// reads of a body or a collider lies in one cache line.
+    std::unique_ptr<std::vector<Subscription>> routines_;
     std::uint8_t unused_ = 0;
     std::uint8_t listed_ = 0;
     bool enabled_ = true;
