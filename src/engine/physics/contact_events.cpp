@@ -102,10 +102,13 @@ void ContactEvents::Tell(const Collision& side, const Collision& other, const Ev
 }
 
 void ContactEvents::Tell(SceneObject& object, const Collision& other, const Event& event) {
-    // Most components hear none of these: each learns so at its first call, and is passed over from then on.
+    // Most components hear none of these: each learns so at its first call, and is passed over from then on; and so is
+    // an object none of whose components hears it.
     const Component::Repeated kind = event.solid
                                          ? (event.enter ? Component::kCollisionEnter : Component::kCollisionExit)
                                          : (event.enter ? Component::kTriggerEnter : Component::kTriggerExit);
+    if ((object.unheard_ & kind) != 0) return;
+    bool heard = false;
     for (int i = 0; i < object.ComponentCount();) {
         Component& component = object.ComponentAt(i);
         const bool listens = component.Uses(kind) && component.IsActiveAndEnabled();
@@ -115,8 +118,12 @@ void ContactEvents::Tell(SceneObject& object, const Collision& other, const Even
             component.Call(event.enter ? &Component::OnTriggerEnter : &Component::OnTriggerExit, other.collider);
         }
         // If the call removed a component, the next one has moved into this place.
-        if (i < object.ComponentCount() && &object.ComponentAt(i) == &component) ++i;
+        if (i < object.ComponentCount() && &object.ComponentAt(i) == &component) {
+            heard |= component.Uses(kind);
+            ++i;
+        }
     }
+    if (!heard) object.unheard_ |= kind;
 }
 
 }  // namespace vantry

@@ -141,6 +141,7 @@ void SceneObject::RequireAlive() const {
 Component& SceneObject::Attach(ComponentFactory factory) {
     RequireAlive();
     Component& component = *components_.emplace_back(factory());
+    unheard_ = 0;
     component.object_ = this;
     component.factory_ = factory;
     return component;

@@ -228,6 +228,7 @@ public:
 private:
     friend class Component;
     friend class Cloner;
+    friend class ContactEvents;
     friend class Stage;
 
     explicit SceneObject(std::string name);
@@ -298,6 +299,9 @@ private:
     /// Whether a child may have worked out its world matrix since they were last all made stale. When none has, a move
     /// need not visit them.
     mutable bool freshChildren_ = false;
+    /// The contact callbacks that none of the components takes, as far as contact events have found out, so that an
+    /// event of such a kind need not visit them. Adding a component clears it.
+    std::uint8_t unheard_ = 0;
     Vec3 localPosition_{0};
     Vec2 stepMove_{0};
     float stepTurn_ = 0;

@@ -235,6 +235,24 @@ void ContactsTest::DriftAndCompare(bool apart) {
     Heard();
 }
 
+// An object that nothing on it hears an event with is passed over from then on, until a component is added.
+TEST_F(ContactsTest, AComponentAddedToADeafObjectHearsTheNextEvent) {
+    Sensor("sensor");
+    SceneObject& rock = Build("{name: rock, position: [3, 0], CircleCollider: {}}");
+    const auto visit = [&] {
+        rock.SetPosition({0, 0});
+        Step();
+        rock.SetPosition({3, 0});
+        Step();
+    };
+    visit();
+    EXPECT_THAT(Heard(), ElementsAre("sensor meets rock", "sensor leaves rock"));
+    rock.AddComponent<Listener>();
+    visit();
+    EXPECT_THAT(Heard(),
+                ElementsAre("sensor meets rock", "rock meets sensor", "sensor leaves rock", "rock leaves sensor"));
+}
+
 TEST_F(ContactsTest, WhatGoesAwayInItsCallbackIsStillHeardOfButMeetsNoMore) {
     const std::function<void(SceneObject&)> ways[] = {[](SceneObject& object) { object.SetActive(false); },
                                                       [](SceneObject& object) { object.DestroyNow(); }};
