@@ -133,6 +133,9 @@ void PourEngine(const std::vector<std::string>& arguments) {
     BuildScene(std::stoi(arguments.at(0)));
     const LayerMatrix matrix(Assets::Document("settings/layers"));
     std::vector<double> triggerMs;
+    // The engine builds its Box2D world in its first frame, which bare Box2D does before it steps: that frame and bare
+    // Box2D's first step are left out alike.
+    engine.RunFrame(Time::kFixedDelta);
     for (int step = 1; step <= kSteps; ++step) {
         Report("step_ms", Milliseconds([&] { engine.RunFrame(Time::kFixedDelta); }));
         if (step % kTriggerSampleEvery != 0) continue;
@@ -193,6 +196,7 @@ void PourBare(const std::vector<std::string>& arguments) {
         const b2MassData mass{drop.settings.mass, {0, 0}, drop.settings.mass * drop.radius * drop.radius / 2};
         body.SetMassData(&mass);
     }
+    world.Step(Time::kFixedDelta, kVelocityIterations, kPositionIterations);
     for (int step = 0; step < kSteps; ++step) {
         Report("step_ms",
                Milliseconds([&] { world.Step(Time::kFixedDelta, kVelocityIterations, kPositionIterations); }));

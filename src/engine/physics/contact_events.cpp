@@ -75,30 +75,29 @@ void ContactEvents::Deliver() {
         // What an earlier event has switched off meets nothing more: a gem burns once, however many drops reach it. But
         // both sides of one event hear of it, so an arrow that hides itself on impact still kills.
         if (event.enter && !(event.older->IsActiveAndEnabled() && event.newer->IsActiveAndEnabled())) continue;
-        const Collision older = SideOf(*event.older);
-        const Collision newer = SideOf(*event.newer);
-        Tell(older, newer, event);
-        Tell(newer, older, event);
+        const Side older = SideOf(*event.older);
+        const Side newer = SideOf(*event.newer);
+        Tell(older, newer.collision, event);
+        Tell(newer, older.collision, event);
     }
     events_.clear();
 }
 
-Collision ContactEvents::SideOf(Collider& collider) {
+ContactEvents::Side ContactEvents::SideOf(Collider& collider) {
     const ColliderProxy* proxy = collider.proxy_;
-    Body* body = nullptr;
     if (!proxy) {
         // Switched off, it is still known by the body it is part of.
-        body = collider.Object().GetComponentInParent<Body>();
-    } else if (proxy->body) {
-        body = proxy->body->body;
+        Body* body = collider.Object().GetComponentInParent<Body>();
+        return {{collider, body, body ? body->Object() : collider.Object()}, collider.Object()};
     }
-    return {collider, body, body ? body->Object() : collider.Object()};
+    // The proxies know the objects already, and are at hand after the step.
+    Body* body = proxy->body ? proxy->body->body : nullptr;
+    return {{collider, body, body ? *proxy->body->object : *proxy->object}, *proxy->object};
 }
 
-void ContactEvents::Tell(const Collision& side, const Collision& other, const Event& event) {
-    SceneObject& own = side.collider.Object();
-    Tell(own, other, event);
-    if (&side.object != &own) Tell(side.object, other, event);
+void ContactEvents::Tell(const Side& side, const Collision& other, const Event& event) {
+    Tell(side.own, other, event);
+    if (&side.collision.object != &side.own) Tell(side.collision.object, other, event);
 }
 
 void ContactEvents::Tell(SceneObject& object, const Collision& other, const Event& event) {

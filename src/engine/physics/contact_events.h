@@ -50,8 +50,13 @@ private:
     ColliderProxy::Touch& TouchOf(ColliderProxy& a, ColliderProxy& b);
     void Raise(bool enter, const Overlap& overlap);
 
-    static Collision SideOf(Collider& collider);
-    static void Tell(const Collision& side, const Collision& other, const Event& event);
+    /// One side of an event: what the other side is told of it, and the collider's own object, which hears it first.
+    struct Side {
+        Collision collision;
+        SceneObject& own;
+    };
+    static Side SideOf(Collider& collider);
+    static void Tell(const Side& side, const Collision& other, const Event& event);
     static void Tell(SceneObject& object, const Collision& other, const Event& event);
 
     std::vector<Event> events_;
