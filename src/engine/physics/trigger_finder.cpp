@@ -137,7 +137,8 @@ struct TriggerFinder::Grid {
     }
 }
 
-void TriggerFinder::MatchLayers() {
+bool TriggerFinder::MatchLayers() {
+    bool any = false;
     for (std::uint32_t left = solidLayers_; left != 0; left &= left - 1) metBy_[std::countr_zero(left)] = 0;
     for (std::uint32_t left = triggerLayers_; left != 0; left &= left - 1) {
         const int layer = std::countr_zero(left);
@@ -157,10 +158,12 @@ void TriggerFinder::MatchLayers() {
         }
         solidsMet_[layer] = solids;
         triggersMet_[layer] = triggers;
+        any |= (solids | triggers) != 0;
     }
+    return any;
 }
 
-bool TriggerFinder::MayMeet(const Entry& entry) const {
+[[gnu::always_inline]] inline bool TriggerFinder::MayMeet(const Entry& entry) const {
     // The box around a layer holds every reach on it, so a reach that overlaps another overlaps its box.
     const auto reaches = [&entry](std::uint32_t layers, const Boxes& boxes) {
         for (; layers != 0; layers &= layers - 1) {
@@ -217,7 +220,8 @@ void TriggerFinder::Find(const Grid& grid) {
 void TriggerFinder::File() {
     filed_.clear();
     filedTriggers_ = 0;
-    MatchLayers();
+    // Where no layers meet, as when each liquid keeps to its tank, nothing is filed.
+    if (!MatchLayers()) return;
     gridTriggers_.clear();
     triggerSpans_.clear();
     triggerCells_ = 0;

@@ -91,8 +91,8 @@ private:
 
     void Add(ColliderProxy& proxy);
     static void Widen(Boxes& boxes, std::uint32_t& layers, const Entry& entry);
-    /// Works out which layers' boxes meet, for `MayMeet`.
-    void MatchLayers();
+    /// Works out which layers' boxes meet, for `MayMeet`; false if none do.
+    bool MatchLayers();
     /// Whether the entry reaches the box of a layer that it can meet; if not, it meets nothing.
     bool MayMeet(const Entry& entry) const;
     /// Files each trigger that may meet something under the cells of its reach, and then each solid that may under
