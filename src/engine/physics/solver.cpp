@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/time.h"
+#include "engine/physics/solver_pose.h"
 #include "engine/physics/world_settings.h"
 
 namespace vantry {
@@ -127,10 +128,6 @@ void Solver::StopTunnelling(const Proxies<ColliderProxy>& colliders) {
         body.SetTransform(body.GetPosition() - b2Vec2(excess.x, excess.y), body.GetAngle());
         motion -= excess;
     }
-}
-
-Pose Solver::PoseOf(const b2Body& body) {
-    return {{body.GetPosition().x, body.GetPosition().y}, Degrees(body.GetAngle())};
 }
 
 void Solver::Teleport(b2Body& body, const Pose& pose) {

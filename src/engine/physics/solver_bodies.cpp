@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/solver.h"
+#include "engine/physics/solver_pose.h"
 
 namespace vantry {
 namespace {

@@ -1,6 +1,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/physics/solver.h"
+#include "engine/physics/solver_pose.h"
 
 namespace vantry {
 namespace {
