@@ -142,9 +142,10 @@ void PourEngine(const std::vector<std::string>& arguments) {
         TriggerFinder triggers(matrix);
         // As the engine does after a step: list every collider, then find.
         const auto find = [&] {
+            const auto& colliders = Service<PhysicsWorld>().Colliders();
             triggers.Clear();
-            triggers.Add(Service<PhysicsWorld>().Colliders());
-            triggers.FindOverlaps();
+            triggers.Add(colliders);
+            triggers.FindOverlaps(colliders);
         };
         find();  // The first call makes room.
         double best = HUGE_VAL;

@@ -82,18 +82,17 @@ void PhysicsWorld::PullResults() {
             if (proxy->depth == depth) solver_.Pull(*proxy);
         }
     }
+    triggers_.Clear();
     for (const auto& proxy : colliders_) {
         if (!proxy->SlideWithBody()) proxy->Place();
         // Moving with its body is no change to the collider.
         if (proxy->body) proxy->version = proxy->placedVersion;
+        triggers_.Add(*proxy);
     }
-    // A walk of its own, which measured cheaper than listing each collider as it is placed.
-    triggers_.Clear();
-    triggers_.Add(colliders_);
 }
 
 void PhysicsWorld::ReportContacts() {
-    events_.CompareOverlaps(triggers_.FindOverlaps());
+    events_.CompareOverlaps(triggers_.FindOverlaps(colliders_));
     events_.CloseStep();
     events_.Deliver();
 }

@@ -7,6 +7,7 @@
 #include <emmintrin.h>
 #endif
 #include <limits>
+#include <optional>
 
 namespace vantry {
 namespace {
@@ -23,19 +24,8 @@ constexpr std::int64_t kDenseSpread = 4;
 /// Cells far out are clamped to this, which leaves the rectangles to decide.
 constexpr float kFarthestCell = 1 << 30;
 
-/// Whether the collider left a gap between where it was and where it is, in which something could be missed.
-bool Leapt(const ColliderProxy& proxy) {
-    const Vec2 motion = proxy.Motion();
-    const float width = 2 * proxy.innerRadius;
-    return glm::dot(motion, motion) > width * width;
-}
-
-Rect Reach(const ColliderProxy& proxy) {
-    return Leapt(proxy) ? Swept(proxy.bounds, -proxy.Motion()) : proxy.bounds;
-}
-
 bool Meet(const ColliderProxy& a, const ColliderProxy& b) {
-    const Vec2 wayBack = Leapt(a) || Leapt(b) ? b.Motion() - a.Motion() : Vec2(0);
+    const Vec2 wayBack = TriggerFinder::Leapt(a) || TriggerFinder::Leapt(b) ? b.Motion() - a.Motion() : Vec2(0);
     return Overlap(a.pieces, b.pieces, wayBack) && !a.collider->Ignores(*b.collider);
 }
 
@@ -108,35 +98,6 @@ struct TriggerFinder::Grid {
     }
 };
 
-[[gnu::always_inline]] inline void TriggerFinder::Widen(Boxes& boxes, std::uint32_t& layers, const Entry& entry) {
-    const Rect& reach = entry.reach;
-    // A reach that is not a number overlaps nothing, and must not spoil the box.
-    if (std::isnan(reach.min.x + reach.min.y + reach.max.x + reach.max.y)) return;
-    const std::uint32_t bit = entry.LayerBit();
-    Rect& box = boxes[entry.layer];
-    box = (layers & bit) != 0 ? box.Joined(reach) : reach;
-    layers |= bit;
-}
-
-// Called for every collider at every step, from the walk below alone.
-[[gnu::always_inline]] inline void TriggerFinder::Add(ColliderProxy& proxy) {
-    if (proxy.pieces.empty()) return;
-    const bool trigger = proxy.recipe.trigger;
-    const auto index = static_cast<std::uint32_t>(entries_.size());
-    const Entry& entry = entries_.emplace_back(Entry{.reach = Reach(proxy),
-                                                     .proxy = &proxy,
-                                                     .noticed = matrix_.Noticed(proxy.recipe.layer),
-                                                     .layer = static_cast<std::uint8_t>(proxy.recipe.layer),
-                                                     .trigger = trigger});
-    if (trigger) {
-        triggers_.push_back(index);
-        Widen(triggerBoxes_, triggerLayers_, entry);
-    } else {
-        solids_.push_back(index);
-        Widen(solidBoxes_, solidLayers_, entry);
-    }
-}
-
 bool TriggerFinder::MatchLayers() {
     bool any = false;
     for (std::uint32_t left = solidLayers_; left != 0; left &= left - 1) metBy_[std::countr_zero(left)] = 0;
@@ -175,12 +136,59 @@ bool TriggerFinder::MatchLayers() {
     return reaches(solidsMet_[entry.layer], solidBoxes_) || reaches(triggersMet_[entry.layer], triggerBoxes_);
 }
 
-void TriggerFinder::Add(const Proxies<ColliderProxy>& colliders) {
-    for (const auto& proxy : colliders) Add(*proxy);
+std::optional<std::uint32_t> TriggerFinder::EnterIfItMayMeet(ColliderProxy& proxy) {
+    const int layer = proxy.recipe.layer;
+    const bool trigger = proxy.recipe.trigger;
+    // Most often the whole layer meets nothing.
+    if ((trigger ? solidsMet_[layer] | triggersMet_[layer] : metBy_[layer]) == 0) return std::nullopt;
+    const Entry entry{.reach = Reach(proxy),
+                      .proxy = &proxy,
+                      .noticed = matrix_.Noticed(layer),
+                      .layer = static_cast<std::uint8_t>(layer),
+                      .trigger = trigger};
+    if (!MayMeet(entry)) return std::nullopt;
+    entries_.push_back(entry);
+    return static_cast<std::uint32_t>(entries_.size() - 1);
 }
 
-const std::vector<TriggerFinder::Pair>& TriggerFinder::FindOverlaps() {
+void TriggerFinder::Enter(const Proxies<ColliderProxy>& colliders) {
+    for (const auto& proxy : colliders) {
+        if (proxy->pieces.empty() || !proxy->recipe.trigger) continue;
+        const std::optional<std::uint32_t> index = EnterIfItMayMeet(*proxy);
+        if (!index) continue;
+        const auto [low, high] = entries_[*index].Cells();
+        const std::int64_t covered = CellCount(low, high);
+        if (covered > kMostCells) {
+            large_.push_back(*index);
+            continue;
+        }
+        gridTriggers_.push_back(*index);
+        triggerSpans_.emplace_back(low, high);
+        triggerCells_ += covered;
+        triggerLow_ = glm::min(triggerLow_, low);
+        triggerHigh_ = glm::max(triggerHigh_, high);
+    }
+    for (const auto& proxy : colliders) {
+        if (proxy->pieces.empty() || proxy->recipe.trigger) continue;
+        if (const std::optional<std::uint32_t> index = EnterIfItMayMeet(*proxy)) solids_.push_back(*index);
+    }
+}
+
+const std::vector<TriggerFinder::Pair>& TriggerFinder::FindOverlaps(const Proxies<ColliderProxy>& colliders) {
     overlaps_.clear();
+    filed_.clear();
+    filedTriggers_ = 0;
+    entries_.clear();
+    solids_.clear();
+    large_.clear();
+    gridTriggers_.clear();
+    triggerSpans_.clear();
+    triggerCells_ = 0;
+    triggerLow_ = glm::ivec2(std::numeric_limits<int>::max());
+    triggerHigh_ = glm::ivec2(std::numeric_limits<int>::min());
+    // Where no layers meet, as when each liquid keeps to its tank, nothing more is done.
+    if (!MatchLayers()) return overlaps_;
+    Enter(colliders);
     File();
     const Grid grid{buckets_.data(), gridLow_, gridWidth_, bucketShift_};
     if (dense_) {
@@ -218,36 +226,10 @@ void TriggerFinder::Find(const Grid& grid) {
 }
 
 void TriggerFinder::File() {
-    filed_.clear();
-    filedTriggers_ = 0;
-    // Where no layers meet, as when each liquid keeps to its tank, nothing is filed.
-    if (!MatchLayers()) return;
-    gridTriggers_.clear();
-    triggerSpans_.clear();
-    triggerCells_ = 0;
-    triggerLow_ = glm::ivec2(std::numeric_limits<int>::max());
-    triggerHigh_ = glm::ivec2(std::numeric_limits<int>::min());
-    for (const std::uint32_t index : triggers_) {
-        const Entry& entry = entries_[index];
-        if (!MayMeet(entry)) continue;
-        const auto [low, high] = entry.Cells();
-        const std::int64_t covered = CellCount(low, high);
-        if (covered > kMostCells) {
-            large_.push_back(index);
-            continue;
-        }
-        gridTriggers_.push_back(index);
-        triggerSpans_.emplace_back(low, high);
-        triggerCells_ += covered;
-        triggerLow_ = glm::min(triggerLow_, low);
-        triggerHigh_ = glm::max(triggerHigh_, high);
-    }
     if (gridTriggers_.empty()) {
         // Nothing is filed, but what is too large for a grid still meets what is large.
         for (const std::uint32_t index : solids_) {
-            const Entry& entry = entries_[index];
-            if (!MayMeet(entry)) continue;
-            const auto [low, high] = entry.Cells();
+            const auto [low, high] = entries_[index].Cells();
             if (CellCount(low, high) > kMostCells) large_.push_back(index);
         }
         return;
@@ -318,7 +300,6 @@ void TriggerFinder::File(const Grid& grid) {
     // A solid that no trigger notices is left out, and one too large for the grid is compared with everything.
     for (const std::uint32_t index : solids_) {
         const Entry& entry = entries[index];
-        if (!MayMeet(entry)) continue;
         const auto [first, last] = entry.Cells();
         if (CellCount(first, last) > kMostCells) {
             large_.push_back(index);

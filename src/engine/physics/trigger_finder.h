@@ -1,11 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "engine/physics/convex.h"
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/proxies.h"
 
@@ -15,9 +18,9 @@ namespace vantry {
 /// only triggers are compared, with what shares a cell; so the cost grows with the number of colliders, not with the
 /// square of a pile's height. What covers too many cells is compared with everything instead.
 ///
-/// Before that, the layers are matched: a trigger is filed only if the box around all that lies on some layer it
-/// notices reaches it, and a solid only if that of some trigger's layer that notices it does. Liquids kept apart in
-/// their tanks are then passed over at the cost of listing them.
+/// Before that, the layers are matched: listing a collider only widens the box around its layer, and when it comes to
+/// finding, a trigger is filed only if it reaches the box of some layer that meets its own, and a solid only if it
+/// reaches that of some trigger's layer that meets it. Liquids kept apart in their tanks cost no more than listing.
 class TriggerFinder {
 public:
     using Pair = std::pair<ColliderProxy*, ColliderProxy*>;
@@ -26,20 +29,39 @@ public:
 
     /// Starts a new list of colliders.
     void Clear() {
-        entries_.clear();
-        triggers_.clear();
-        triggerSpans_.clear();
-        solids_.clear();
-        large_.clear();
         triggerLayers_ = 0;
         solidLayers_ = 0;
     }
-    /// Puts the colliders on the list, as they lie now; the finding itself then reads only the list.
-    void Add(const Proxies<ColliderProxy>& colliders);
+    /// Puts a collider on the list as it lies now, which widens the box around its layer and keeps nothing else: done
+    /// as each is placed after a step, it reads only what is at hand already.
+    void Add(const ColliderProxy& proxy) {
+        if (proxy.pieces.empty()) return;
+        if (proxy.recipe.trigger) {
+            Widen(triggerBoxes_, triggerLayers_, proxy.recipe.layer, Reach(proxy));
+        } else {
+            Widen(solidBoxes_, solidLayers_, proxy.recipe.layer, Reach(proxy));
+        }
+    }
+    /// The same for each of them.
+    void Add(const Proxies<ColliderProxy>& colliders) {
+        for (const auto& proxy : colliders) Add(*proxy);
+    }
 
-    /// Each pair on the list with a trigger in it that overlaps, or that passed through each other in the last step,
-    /// once. The one further left comes first, or on a tie the older.
-    const std::vector<Pair>& FindOverlaps();
+    /// Each pair among `colliders`, which must be those listed since `Clear` and as they were then, with a trigger in
+    /// it that overlaps, or that passed through each other in the last step, once. The one further left comes first, or
+    /// on a tie the older.
+    const std::vector<Pair>& FindOverlaps(const Proxies<ColliderProxy>& colliders);
+
+    /// Whether the collider left a gap between where it was and where it is, in which something could be missed.
+    static bool Leapt(const ColliderProxy& proxy) {
+        const Vec2 motion = proxy.Motion();
+        const float width = 2 * proxy.innerRadius;
+        return glm::dot(motion, motion) > width * width;
+    }
+    /// Where it is, and where it passed through when it leapt.
+    static Rect Reach(const ColliderProxy& proxy) {
+        return Leapt(proxy) ? Swept(proxy.bounds, -proxy.Motion()) : proxy.bounds;
+    }
 
 private:
     using Cell = std::uint64_t;
@@ -89,8 +111,18 @@ private:
     /// The boxes around what lies on each layer, and which of the layers are there at all.
     using Boxes = std::array<Rect, Layers::kCount>;
 
-    void Add(ColliderProxy& proxy);
-    static void Widen(Boxes& boxes, std::uint32_t& layers, const Entry& entry);
+    static void Widen(Boxes& boxes, std::uint32_t& layers, int layer, const Rect& reach) {
+        // A reach that is not a number overlaps nothing, and must not spoil the box.
+        if (std::isnan(reach.min.x + reach.min.y + reach.max.x + reach.max.y)) return;
+        const std::uint32_t bit = std::uint32_t{1} << layer;
+        Rect& box = boxes[static_cast<std::size_t>(layer)];
+        box = (layers & bit) != 0 ? box.Joined(reach) : reach;
+        layers |= bit;
+    }
+    /// Makes entries for the colliders that may meet something, triggers first.
+    void Enter(const Proxies<ColliderProxy>& colliders);
+    /// Makes the collider's entry if it may meet something, and gives its place.
+    std::optional<std::uint32_t> EnterIfItMayMeet(ColliderProxy& proxy);
     /// Works out which layers' boxes meet, for `MayMeet`; false if none do.
     bool MatchLayers();
     /// Whether the entry reaches the box of a layer that it can meet; if not, it meets nothing.
@@ -108,9 +140,9 @@ private:
     void Note(const Entry& a, const Entry& b);
 
     const LayerMatrix& matrix_;
+    /// Those of the colliders that may meet something.
     std::vector<Entry> entries_;
-    /// The entries of the triggers, and of the solids.
-    std::vector<std::uint32_t> triggers_;
+    /// The entries of the solids.
     std::vector<std::uint32_t> solids_;
     Boxes triggerBoxes_;
     Boxes solidBoxes_;
