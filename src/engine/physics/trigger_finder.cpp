@@ -78,26 +78,6 @@ std::pair<glm::ivec2, glm::ivec2> TriggerFinder::Entry::Cells() const {
     return CellsOf(reach);
 }
 
-struct TriggerFinder::Grid {
-    Bucket* buckets;
-    /// For a grid of its own bucket to each cell: the lowest cell, and the number of cells in a row.
-    glm::ivec2 low;
-    std::int64_t width;
-    /// For a table that a hash shares: how far the hash is shifted to leave a bucket's number.
-    int shift;
-
-    template <bool kDense>
-    Bucket& At(Cell cell) const {
-        if constexpr (kDense) {
-            const auto x = static_cast<std::int32_t>(cell >> 32);
-            const auto y = static_cast<std::int32_t>(cell);
-            return buckets[(std::int64_t{y} - low.y) * width + (std::int64_t{x} - low.x)];
-        } else {
-            return buckets[cell * kSpread >> shift];
-        }
-    }
-};
-
 bool TriggerFinder::MatchLayers() {
     bool any = false;
     for (std::uint32_t left = solidLayers_; left != 0; left &= left - 1) metBy_[std::countr_zero(left)] = 0;
@@ -190,39 +170,28 @@ const std::vector<TriggerFinder::Pair>& TriggerFinder::FindOverlaps(const Proxie
     if (!MatchLayers()) return overlaps_;
     Enter(colliders);
     File();
-    const Grid grid{buckets_.data(), gridLow_, gridWidth_, bucketShift_};
-    if (dense_) {
-        Find<true>(grid);
-    } else {
-        Find<false>(grid);
-    }
-    CompareLarge();
-    return overlaps_;
-}
 
-template <bool kDense>
-void TriggerFinder::Find(const Grid& grid) {
-    const Filed* const filed = filed_.data();
-    const Entry* const entries = entries_.data();
     // Each trigger against the triggers filed before it under the same cell, and against every solid there; but only
     // where the bucket holds a layer that it notices.
     // The triggers were filed first.
-    for (std::uint32_t item = 0, end = filedTriggers_; item < end; ++item) {
-        const Filed& one = filed[item];
-        const Entry& entry = entries[one.entry];
+    for (std::uint32_t item = 0; item < filedTriggers_; ++item) {
+        const Filed& filed = filed_[item];
+        const Entry& entry = entries_[filed.entry];
         // Filing this trigger opened its bucket.
-        const Bucket& bucket = grid.At<kDense>(one.cell);
+        const Bucket& bucket = buckets_[BucketOf(filed.cell)];
         if ((entry.noticed & bucket.triggerLayers) != 0) {
-            for (std::uint32_t other = one.next; other != kNone; other = filed[other].next) {
-                if (filed[other].cell == one.cell) Consider(entry, entries[filed[other].entry], one.cell);
+            for (std::uint32_t other = filed.next; other != kNone; other = filed_[other].next) {
+                if (filed_[other].cell == filed.cell) Consider(entry, entries_[filed_[other].entry], filed.cell);
             }
         }
         if ((entry.noticed & bucket.solidLayers) != 0) {
-            for (std::uint32_t other = bucket.solidHead; other != kNone; other = filed[other].next) {
-                if (filed[other].cell == one.cell) Consider(entry, entries[filed[other].entry], one.cell);
+            for (std::uint32_t other = bucket.solidHead; other != kNone; other = filed_[other].next) {
+                if (filed_[other].cell == filed.cell) Consider(entry, entries_[filed_[other].entry], filed.cell);
             }
         }
     }
+    CompareLarge();
+    return overlaps_;
 }
 
 void TriggerFinder::File() {
@@ -261,45 +230,27 @@ void TriggerFinder::File() {
         stamp_ = 1;
     }
 
-    const Grid grid{buckets_.data(), gridLow_, gridWidth_, bucketShift_};
-    if (dense_) {
-        File<true>(grid);
-    } else {
-        File<false>(grid);
-    }
-}
-
-template <bool kDense>
-void TriggerFinder::File(const Grid& grid) {
-    const std::uint32_t stamp = stamp_;
-    const Entry* const entries = entries_.data();
-    // Triggers first, so that a solid is filed only under the cells where a trigger notices its layer. Their cells are
-    // counted already, so their part of the list is written in place.
-    filed_.resize(static_cast<std::size_t>(triggerCells_));
-    Filed* const filed = filed_.data();
-    std::uint32_t count = 0;
+    // Triggers first, so that a solid is filed only under the cells where a trigger notices its layer.
     for (std::size_t i = 0; i < gridTriggers_.size(); ++i) {
         const std::uint32_t index = gridTriggers_[i];
-        const Entry& entry = entries[index];
+        const Entry& entry = entries_[index];
         const std::uint32_t layer = entry.LayerBit();
-        const std::uint32_t noticed = entry.noticed;
         const auto [low, high] = triggerSpans_[i];
         for (int y = low.y; y <= high.y; ++y) {
             for (int x = low.x; x <= high.x; ++x) {
                 const Cell cell = Key({x, y});
-                Bucket& bucket = grid.At<kDense>(cell);
-                if (bucket.stamp != stamp) bucket = {.stamp = stamp};
-                filed[count] = {cell, index, bucket.triggerHead};
-                bucket.triggerHead = count++;
+                Bucket& bucket = buckets_[BucketOf(cell)];
+                if (bucket.stamp != stamp_) bucket = {.stamp = stamp_};
+                filed_.push_back({cell, index, bucket.triggerHead});
+                bucket.triggerHead = filedTriggers_++;
                 bucket.triggerLayers |= layer;
-                bucket.noticed |= noticed;
+                bucket.noticed |= entry.noticed;
             }
         }
     }
-    filedTriggers_ = count;
-    // A solid that no trigger notices is left out, and one too large for the grid is compared with everything.
+    // One too large for the grid is compared with everything.
     for (const std::uint32_t index : solids_) {
-        const Entry& entry = entries[index];
+        const Entry& entry = entries_[index];
         const auto [first, last] = entry.Cells();
         if (CellCount(first, last) > kMostCells) {
             large_.push_back(index);
@@ -312,9 +263,9 @@ void TriggerFinder::File(const Grid& grid) {
         for (int y = low.y; y <= high.y; ++y) {
             for (int x = low.x; x <= high.x; ++x) {
                 const Cell cell = Key({x, y});
-                Bucket& bucket = grid.At<kDense>(cell);
+                Bucket& bucket = buckets_[BucketOf(cell)];
                 // A bucket that no trigger opened in this call is empty.
-                if (bucket.stamp != stamp || (bucket.noticed & layer) == 0) continue;
+                if (bucket.stamp != stamp_ || (bucket.noticed & layer) == 0) continue;
                 const auto item = static_cast<std::uint32_t>(filed_.size());
                 filed_.push_back({cell, index, bucket.solidHead});
                 bucket.solidHead = item;

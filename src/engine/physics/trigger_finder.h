@@ -105,9 +105,6 @@ private:
         std::uint32_t noticed = 0;
     };
 
-    /// Where the cells' buckets are, copied out of the finder so that the loops that file and find keep it at hand.
-    struct Grid;
-
     /// The boxes around what lies on each layer, and which of the layers are there at all.
     using Boxes = std::array<Rect, Layers::kCount>;
 
@@ -130,10 +127,12 @@ private:
     /// Files each trigger that may meet something under the cells of its reach, and then each solid that may under
     /// those of them where a trigger notices its layer.
     void File();
-    template <bool kDense>
-    void File(const Grid& grid);
-    template <bool kDense>
-    void Find(const Grid& grid);
+    std::size_t BucketOf(Cell cell) const {
+        if (!dense_) return static_cast<std::size_t>(cell * kSpread >> bucketShift_);
+        const auto x = static_cast<std::int32_t>(cell >> 32);
+        const auto y = static_cast<std::int32_t>(cell);
+        return static_cast<std::size_t>((std::int64_t{y} - gridLow_.y) * gridWidth_ + (std::int64_t{x} - gridLow_.x));
+    }
     void CompareLarge();
     /// Notes the pair if it overlaps, and if `cell` is the one cell where that is decided.
     void Consider(const Entry& a, const Entry& b, Cell cell);
