@@ -119,7 +119,7 @@ std::vector<BareDrop> DescribeDrops() {
         for (Body* body : root->GetComponentsInChildren<Body>()) {
             const auto& circle = *body->Object().GetComponent<CircleCollider>();
             drops.push_back({body->Object().Position(), circle.Radius() * body->Object().Scale().x, *body,
-                             circle.material.value_or(body->material.value_or(PhysicsMaterial{}))});
+                             circle.Material().value_or(body->material.value_or(PhysicsMaterial{}))});
         }
     }
     return drops;

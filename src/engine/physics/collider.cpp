@@ -31,6 +31,7 @@ void Collider::IgnoreCollision(Collider& other) {
         std::erase(one->ignored_, Ref<Collider>());
         one->ignored_.emplace_back(another);
         ++one->revision_;
+        one->NoteChange();
     }
 }
 
@@ -39,8 +40,8 @@ bool Collider::Ignores(const Collider& other) const {
 }
 
 void Collider::Describe(Fields& fields) {
-    fields("isTrigger", isTrigger);
-    fields("material", material);
+    fields("isTrigger", isTrigger_);
+    fields("material", material_);
     fields("offset", offset_);
 }
 
@@ -52,6 +53,10 @@ void Collider::OnDisable() {
     if (!proxy_) return;
     std::exchange(proxy_, nullptr)->collider = nullptr;
     Service<PhysicsWorld>().NoteDisabled();
+}
+
+void Collider::NoteChange() {
+    if (proxy_) proxy_->changed = true;
 }
 
 void Collider::MapPieces(const Affine& map, Pieces& pieces) const {

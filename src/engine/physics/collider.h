@@ -17,17 +17,17 @@ struct ColliderProxy;
 /// A solid collider blocks and raises `OnCollisionEnter`; a trigger only raises `OnTriggerEnter`, for solids and other
 /// triggers alike. Two colliders never meet if they share a body or neither has one. Events come after the step, in the
 /// order the colliders were enabled, to both sides: to the collider's object, then to its body's object.
-class alignas(64) Collider : public Component {
+///
+/// What the physics mirrors of a collider is changed only through its setters, which tell the world: so a step need
+/// not read the collider to learn that nothing has changed.
+class Collider : public Component {
 public:
-    bool isTrigger = false;
-    std::optional<PhysicsMaterial> material;
+    bool IsTrigger() const { return isTrigger_; }
+    void SetTrigger(bool trigger) { Change(isTrigger_, trigger); }
+    /// Null takes the body's material.
+    const std::optional<PhysicsMaterial>& Material() const { return material_; }
+    void SetMaterial(const std::optional<PhysicsMaterial>& material) { Change(material_, material); }
 
-private:
-    // Beside the fields above, which every physics step reads with it. The collider starts a cache line, and they all
-    // lie in its second.
-    unsigned revision_ = 0;
-
-public:
     /// The shape's centre, in the object's space.
     Vec2 Offset() const { return offset_; }
     void SetOffset(Vec2 offset) { Reshape(offset_, offset); }
@@ -56,6 +56,7 @@ protected:
         if (field == value) return;
         field = value;
         ++revision_;
+        NoteChange();
     }
 
 private:
@@ -68,6 +69,19 @@ private:
     /// Replaces `pieces` with the shape under a map from the object's space.
     void MapPieces(const Affine& map, Pieces& pieces) const;
 
+    template <class T>
+    void Change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        NoteChange();
+    }
+    /// Tells the proxy that the next step has to look at the collider again.
+    void NoteChange();
+
+    bool isTrigger_ = false;
+    std::optional<PhysicsMaterial> material_;
+    /// Counts the changes to the shape.
+    unsigned revision_ = 0;
     Vec2 offset_{0};
     std::vector<Ref<Collider>> ignored_;
     ColliderProxy* proxy_ = nullptr;

@@ -86,7 +86,7 @@ struct ColliderProxy {
     };
 
     ColliderProxy(Collider& component, std::uint32_t number)
-        : collider(&component), object(&component.Object()), serial(number), self(component) {}
+        : object(&component.Object()), collider(&component), serial(number), self(component) {}
 
     /// Brings `pieces` and `bounds` up to date with the object.
     void Place() { Place(object->TransformVersion()); }
@@ -117,14 +117,15 @@ struct ColliderProxy {
     BodyProxy* FindBody() const;
     Recipe CurrentRecipe() const {
         const std::optional<PhysicsMaterial>& material =
-            collider->material || !body ? collider->material : body->body->material;
-        return {collider->revision_, object->Layer(), collider->isTrigger, material.value_or(PhysicsMaterial{})};
+            collider->Material() || !body ? collider->Material() : body->body->material;
+        return {collider->revision_, object->Layer(), collider->IsTrigger(), material.value_or(PhysicsMaterial{})};
     }
     /// Whether pushing would change nothing, given the object's transform version now: neither the collider's place
-    /// nor its shape nor its settings have changed since the last push.
+    /// nor its shape nor its settings have changed since the last push. The collider itself is not read: it tells of
+    /// its changes.
     bool IsPushed(std::uint32_t current) const {
-        return version == current && placedVersion == current && placedRevision == collider->revision_ &&
-               recipe == CurrentRecipe();
+        return !changed && version == current && placedVersion == current && recipe.layer == object->Layer() &&
+               (ownMaterial || !body || recipe.material == body->body->material.value_or(PhysicsMaterial{}));
     }
     /// The shape under a map from the object's space.
     Pieces PiecesUnder(const Affine& map) const;
@@ -132,18 +133,23 @@ struct ColliderProxy {
     /// How far its body travelled in the last step.
     Vec2 Motion() const { return body ? body->motion.position : Vec2(0); }
 
-    Collider* collider;
-    SceneObject* object;
+    // What pushing reads fills the first cache line; placing after the step reads the second too.
     BodyProxy* body = nullptr;
+    SceneObject* object;
     /// The object's transform version when it last agreed with `body` and the fixtures.
     std::optional<std::uint32_t> version;
     std::optional<std::uint32_t> placedVersion;
-    unsigned placedRevision = 0;
-    float innerRadius = 0;
-    Rect bounds;
     Recipe recipe;
+    /// Set by the collider when what it holds changes.
+    bool changed = false;
+    /// Whether the collider has a material of its own; else the body's counts.
+    bool ownMaterial = false;
     /// Whether `fixtures` holds any, where every step can read it.
     bool isSolid = false;
+    unsigned placedRevision = 0;
+    float innerRadius = 0;
+    Collider* collider;
+    Rect bounds;
     std::uint32_t serial;
     /// In the world.
     Pieces pieces;

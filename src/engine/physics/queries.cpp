@@ -80,7 +80,7 @@ std::vector<Collider*> OverlapSolids(const Collider& zone) {
     std::vector<Collider*> found;
     if (pieces.empty()) return found;
     ForEachNear(BoundsOf(pieces), LayerMask::All(), [&](ColliderProxy& proxy) {
-        if (proxy.collider == &zone || proxy.collider->isTrigger) return;
+        if (proxy.collider == &zone || proxy.collider->IsTrigger()) return;
         if (Overlap(pieces, proxy.pieces)) found.push_back(proxy.collider);
     });
     return found;

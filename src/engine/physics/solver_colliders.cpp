@@ -55,6 +55,8 @@ void Solver::Push(ColliderProxy& proxy, std::uint32_t version) {
         }
         proxy.version = version;
     }
+    proxy.changed = false;
+    proxy.ownMaterial = proxy.collider->Material().has_value();
     if (const ColliderProxy::Recipe recipe = proxy.CurrentRecipe(); recipe != proxy.recipe) {
         proxy.recipe = recipe;
         stale = true;

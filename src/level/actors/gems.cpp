@@ -27,7 +27,7 @@ void Gems::CollectByPlayer(SceneObject& parent, float duration) {
     Body& body = Object().Require<Body>();
     body.type = BodyType::Kinematic;
     body.velocity = Vec2(0);
-    Object().Require<Collider>().isTrigger = true;
+    Object().Require<Collider>().SetTrigger(true);
 
     Object().SetParent(&parent, Keep::WorldPlacement);
     const auto path = Tweener::Play(Object().LocalPosition3D(), Vec3(0), Easing::Linear(duration));

@@ -19,7 +19,8 @@ constexpr int kSteamPercent = 10;
 void Unit::ChangeStone(bool isIce) {
     if (std::exchange(activeChangeStone, true)) return;
     colliderBegin->Object().SetLayer(kStoneLayer);
-    rid->material = colliderBegin->material = GameManager::instance->matStone;
+    rid->material = GameManager::instance->matStone;
+    colliderBegin->SetMaterial(GameManager::instance->matStone);
     StoneState = isIce ? EStoneState::IceStone : EStoneState::Stone;
     StartRoutine(DelayChangeStone(isIce));
 }

@@ -40,7 +40,7 @@ TEST_F(BodiesTest, ASleeperFallsHoweverItsSupportIsTakenAway) {
         {"destroyed", [](SceneObject& support, Body&) { support.Destroy(); }},
         {"scaled to zero", [](SceneObject& support, Body&) { support.SetLocalScale(Vec2(0)); }},
         {"new layer", [](SceneObject& support, Body&) { support.SetLayer(Layers::Index("Water")); }},
-        {"made a trigger", [](SceneObject& support, Body&) { support.Require<Collider>().isTrigger = true; }},
+        {"made a trigger", [](SceneObject& support, Body&) { support.Require<Collider>().SetTrigger(true); }},
         {"ignored", [](SceneObject& support,
                        Body& ball) { support.Require<Collider>().IgnoreCollision(ball.Object().Require<Collider>()); }},
     };
@@ -147,7 +147,7 @@ TEST_F(BodiesTest, AColliderGivesItsOwnMaterialOrElseItsBodys) {
     slider.velocity = {2, 0};
     Step(30);
     EXPECT_NEAR(slider.velocity.x, 2, 0.01f);
-    slider.Object().Require<Collider>().material = PhysicsMaterial{.friction = 1};
+    slider.Object().Require<Collider>().SetMaterial(PhysicsMaterial{.friction = 1});
     Step(30);
     EXPECT_NEAR(slider.velocity.x, 0, 0.01f);
 }
