@@ -16,6 +16,7 @@ PhysicsWorld::PhysicsWorld()
     : matrix_(Assets::Document("settings/layers")), stepping_(OnFrame(Phase::PhysicsStep, [this] { Step(); })) {}
 
 BodyProxy& PhysicsWorld::Add(Body& body) {
+    bodiesChanged_ = true;
     return *bodies_.emplace_back(bodyPool_.Make(body));
 }
 
@@ -50,11 +51,14 @@ void PhysicsWorld::DropDisabled() {
     }
     std::erase_if(joints_, [](const auto& proxy) { return !proxy->joint; });
     std::erase_if(colliders_, [](const auto& proxy) { return !proxy->collider; });
-    std::erase_if(bodies_, [](const auto& proxy) { return !proxy->body; });
+    bodiesChanged_ |= std::erase_if(bodies_, [](const auto& proxy) { return !proxy->body; }) > 0;
     solver_.ResetIfEmpty();
 }
 
 void PhysicsWorld::PushChanges() {
+    if (std::exchange(bodiesChanged_, false)) {
+        for (const auto& proxy : bodies_) proxy->FindDepth();
+    }
     bool hasNewBody = false;
     for (const auto& proxy : bodies_) {
         hasNewBody |= !proxy->solverBody;

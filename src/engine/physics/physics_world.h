@@ -44,6 +44,8 @@ private:
     Proxies<JointProxy> joints_;
     std::uint32_t nextSerial_ = 0;
     bool hasDisabled_ = false;
+    /// Whether a body has come or gone since the last step, which changes how many bodies lie above others.
+    bool bodiesChanged_ = false;
 
     ScopedSubscription stepping_;
 };

@@ -2,6 +2,13 @@
 
 namespace vantry {
 
+void BodyProxy::FindDepth() {
+    // A disabled body counts too: a body that is thought deeper than it is is only moved later.
+    depth = 0;
+    for (const SceneObject* above = object->Parent(); above; above = above->Parent())
+        depth += above->GetComponent<Body>() != nullptr;
+}
+
 void ColliderProxy::Place(std::uint32_t current) {
     if (placedVersion == current && placedRevision == collider->revision_) return;
     placedVersion = current;

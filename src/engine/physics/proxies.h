@@ -39,12 +39,15 @@ struct Pose {
 struct BodyProxy {
     explicit BodyProxy(Body& component) : body(&component), object(&component.Object()) {}
 
+    /// Counts the bodies above again, as after the object has been given another parent or a body has come or gone.
+    void FindDepth();
+
     Body* body;
     SceneObject* object;
 
     /// The object's transform version when it last agreed with the solver.
     std::optional<std::uint32_t> version;
-    /// How many bodies lie above this one; a parent has to be moved before its children.
+    /// How many bodies lie above this one, at least; a parent has to be moved before its children.
     int depth = 0;
     bool collapsed = false;
     /// Whether the mass has to be spread over the shapes again before the step; the solver keeps a list of these.

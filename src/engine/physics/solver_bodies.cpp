@@ -13,13 +13,6 @@ constexpr float kCollapsedArea = 1e-6f;
 /// A floor for inertia over mass, so that a tiny shape neither spins wildly nor rounds to no inertia at all.
 constexpr float kLeastGyration = 1e-4f;
 
-int BodiesAbove(const SceneObject& object) {
-    int count = 0;
-    for (SceneObject* above = object.Parent(); above; above = above->Parent())
-        count += above->GetComponent<Body>() != nullptr;
-    return count;
-}
-
 }  // namespace
 
 void Solver::Push(BodyProxy& proxy) {
@@ -35,7 +28,7 @@ void Solver::Push(BodyProxy& proxy) {
 
     if (proxy.version != proxy.object->TransformVersion()) {
         proxy.version = proxy.object->TransformVersion();
-        proxy.depth = BodiesAbove(*proxy.object);
+        proxy.FindDepth();
         Teleport(solverBody, Pose::Of(*proxy.object));
 
         const bool collapsed = std::abs(proxy.object->WorldMatrix().Determinant()) < kCollapsedArea;
@@ -135,18 +128,21 @@ void Solver::Pull(BodyProxy& proxy) {
 
     proxy.object->SetStepMotion(proxy.motion.position, proxy.motion.rotation);
 
-    // A resting kinematic body rides along with a moving parent. A dynamic one stays where it is.
-    const std::uint32_t before = proxy.object->TransformVersion();
+    // A resting kinematic body rides along with a moving parent. A dynamic one stays where it is. Only bodies have been
+    // moved since the push, and those above this one have been pulled already: with none above, the version is as
+    // pushed.
+    const std::uint32_t before = proxy.depth == 0 ? *proxy.version : proxy.object->TransformVersion();
     const bool resistsParent = proxy.applied.type == BodyType::Dynamic && proxy.version != before;
     proxy.slide.reset();
     if (proxy.motion == Pose{} && !resistsParent) return;
     const Pose pose = PoseOf(solverBody);
     const Vec2 from = proxy.object->Position();
+    const std::uint32_t ownBefore = proxy.object->OwnTransformVersion();
     proxy.object->SetPosition(pose.position);
     // Radians do not give back the very degrees they were made from, and rules compare those of unturned things.
     const bool turns = proxy.motion.rotation != 0 || resistsParent;
     if (turns) proxy.object->SetRotation(pose.rotation);
-    proxy.version = proxy.object->TransformVersion();
+    proxy.version = before + (proxy.object->OwnTransformVersion() - ownBefore);
     if (!turns && proxy.depth == 0)
         proxy.slide = BodyProxy::Slide{proxy.object->Position() - from, *proxy.version - before};
 }

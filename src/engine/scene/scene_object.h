@@ -145,6 +145,9 @@ public:
         for (const SceneObject* object = this; object; object = object->parent_) version += object->transformVersion_;
         return version;
     }
+    /// What this object's own moves have added to `TransformVersion`; for a caller that knows the whole version
+    /// already, and that nothing above has moved since.
+    std::uint32_t OwnTransformVersion() const { return transformVersion_; }
 
     /// For physics: how far the last step moved and turned this object in the world. Zero ends the blending.
     void SetStepMotion(Vec2 moved, float turnedDegrees) {

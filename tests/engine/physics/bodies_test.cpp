@@ -152,16 +152,23 @@ TEST_F(BodiesTest, AColliderGivesItsOwnMaterialOrElseItsBodys) {
     EXPECT_NEAR(slider.velocity.x, 0, 0.01f);
 }
 
+// Also when the cart is given its body only after the others have taken a step: from then on they lie below a body.
 TEST_F(BodiesTest, UnderAMovingBodyAKinematicOneRidesAndADynamicOneStays) {
-    SceneObject& cart = Build(R"(
-        Body: {type: Kinematic}
-        children:
-          - {name: arrow, Body: {type: Kinematic}}
-          - {name: gem, Body: {gravityScale: 0}})");
-    cart.Require<Body>().velocity = {1, 0};
-    Step(100);
-    EXPECT_THAT(cart.Find("arrow")->Position(), IsNear(Vec2(2, 0), 1e-3f));
-    EXPECT_THAT(cart.Find("gem")->Position(), IsNear(Vec2(0, 0), 1e-3f));
+    for (const bool late : {false, true}) {
+        SceneObject& cart = Build(R"(
+            children:
+              - {name: arrow, Body: {type: Kinematic}}
+              - {name: gem, Body: {gravityScale: 0}})");
+        if (late) Step();
+        cart.AddComponent<Body>([](Body& body) {
+            body.type = BodyType::Kinematic;
+            body.velocity = {1, 0};
+        });
+        Step(100);
+        EXPECT_THAT(cart.Find("arrow")->Position(), IsNear(Vec2(2, 0), 1e-3f)) << late;
+        EXPECT_THAT(cart.Find("gem")->Position(), IsNear(Vec2(0, 0), 1e-3f)) << late;
+        cart.DestroyNow();
+    }
 }
 
 TEST_F(BodiesTest, ThePictureMovesEvenlyBetweenSteps) {
